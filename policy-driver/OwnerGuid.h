@@ -1,0 +1,7 @@
+#pragma once
+
+#include "uefi/Types.h"
+
+// Reads "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" from at most Length characters. The first three groups
+// may be short. EFI_NOT_FOUND for any other shape, and then *Guid is not written.
+EFI_STATUS ParseOwnerGuidText(const CHAR16 *Text, UINTN Length, EFI_GUID *Guid);

@@ -1,0 +1,87 @@
+#include "policy-driver/SignatureEntries.h"
+
+#include <algorithm>
+#include <span>
+
+#include "hii-lib/HiiLanguage.h"
+#include "hii-lib/StringHelpers.h"
+#include "policy-driver/EntryText.h"
+#include "policy-driver/SignatureLists.h"
+#include "policy-driver/forms/StringIds.h"
+
+namespace {
+
+const SIGNATURE_ENTRY *FindEntry(std::span<const SIGNATURE_ENTRY> Entries, UINT16 Index) {
+  const auto Found =
+      std::find_if(Entries.begin(), Entries.end(), [Index](const auto &Entry) { return Entry.Index == Index; });
+  return Found != Entries.end() ? &*Found : nullptr;
+}
+
+std::optional<BYTES> FirstSignature(BYTES Image) {
+  const auto Header = Image.Read<EFI_SIGNATURE_LIST>();
+  if (!Header) {
+    return std::nullopt;
+  }
+  const BYTES List = Image.Slice(0, Header->SignatureListSize).value_or(Image);
+  return List.Slice(sizeof(*Header) + Header->SignatureHeaderSize, Header->SignatureSize);
+}
+
+}  // namespace
+
+void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Image, UINTN ImageSize,
+                            SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries) {
+  auto [Rest, SignatureCount] = FindSoundLists({Image, Image != nullptr ? ImageSize : 0});
+  const UINTN EntryCount = std::max<UINTN>(SignatureCount, 1);
+  *Entries = AllocateZeroed<SIGNATURE_ENTRY>(EntryCount).Release();
+  *Count = *Entries != nullptr ? EntryCount : 0;
+  *HasEntries = *Entries != nullptr && SignatureCount != 0;
+  if (*Entries == nullptr) {
+    return;
+  }
+  if (SignatureCount == 0) {
+    (*Entries)->StringId = STR_EMPTY;
+    return;
+  }
+  SIGNATURE_ENTRY *Entry = *Entries;
+  while (const auto List = TakeSignatureList(Rest)) {
+    for (UINTN Position = 0; Position < List->Count(); ++Position, ++Entry) {
+      const BYTES Signature = List->Signature(Position);
+      GetEntryDisplayText(List->Header, reinterpret_cast<const EFI_SIGNATURE_DATA *>(Signature.Data), Entry);
+      Entry->DataOffset = Signature.Data - Image;
+      Entry->SignatureSize = Signature.Size;
+      Entry->StringId = StoreHiiString(Private->HiiHandle, 0, Entry->DisplayText, nullptr);
+      Entry->Index = Entry - *Entries;
+    }
+  }
+}
+
+void FreeSignatureEntries(SIGNATURE_ENTRY *Entries, UINTN Count) {
+  const POOL<SIGNATURE_ENTRY> Array{Entries};
+  for (UINTN Index = 0; Array && Index < Count; ++Index) {
+    ReleaseIfNotNull(Array[Index].DisplayText);
+  }
+}
+
+EFI_STATUS GetEntrySignatureData(const UINT8 *Image, UINTN ImageSize, const SIGNATURE_ENTRY *Entries, UINTN Count,
+                                 UINT16 Index, const UINT8 **Data, UINTN *DataSize) {
+  *Data = nullptr;
+  *DataSize = 0;
+  std::optional<BYTES> Signature;
+  if (Entries == nullptr) {
+    Signature = FirstSignature({Image, ImageSize});
+  } else if (const SIGNATURE_ENTRY *Entry = FindEntry({Entries, Count}, Index)) {
+    Signature = BYTES{Image, ImageSize}.Slice(Entry->DataOffset, Entry->SignatureSize);
+  }
+  if (!Signature || Signature->Size < sizeof(EFI_SIGNATURE_DATA)) {
+    return EFI_NOT_FOUND;
+  }
+  *Data = Signature->Data + sizeof(EFI_SIGNATURE_DATA);
+  *DataSize = Signature->Size - sizeof(EFI_SIGNATURE_DATA);
+  return EFI_SUCCESS;
+}
+
+EFI_STATUS RemoveSignatureEntry(UINT8 *Image, UINTN *ImageSize, const SIGNATURE_ENTRY *Entries, UINTN Count,
+                                UINT16 Index) {
+  const SIGNATURE_ENTRY *Entry = FindEntry({Entries, Count}, Index);
+  return Entry != nullptr ? RemoveSignatureData(Image, ImageSize, Entry->DataOffset) : EFI_NOT_FOUND;
+}
