@@ -1,0 +1,91 @@
+#include "setup/firmware/Application.h"
+
+#include "framework/File.h"
+#include "framework/Print.h"
+#include "setup/firmware/UBootQuirks.h"
+#include "uefi/LoadedImage.h"
+
+namespace {
+
+// Not inlined, so that no SSE instruction of its own can come before EnableSse.
+[[gnu::noinline, noreturn]] void Run(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable) {
+  ServiceTablesConstructor(ImageHandle, SystemTable);
+  gBS->SetWatchdogTimer(0, 0, 0, nullptr);
+  MendEndKey();
+  if (const EFI_STATUS Status = RunApplication(); EFI_ERROR(Status)) {
+    CHAR16 Line[64];
+    Say(Print(Line, u"Failed: %r", Status));
+  }
+  PowerOff();
+}
+
+EFI_STATUS OpenBootFile(const STRING &Path, UINT64 Mode, OPEN_FILE *File) {
+  EFI_SIMPLE_FILE_SYSTEM_PROTOCOL *FileSystem = nullptr;
+  OPEN_FILE Root;
+  RETURN_IF_ERROR(HandleProtocol(BootDisk(), &FileSystem));
+  RETURN_IF_ERROR(FileSystem->OpenVolume(FileSystem, Root.Out()));
+  return OpenFile(Root.Get(), Path.c_str(), Mode, File);
+}
+
+}  // namespace
+
+extern "C" EFI_STATUS ApplicationEntry(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable) {
+  EnableSse();
+  Run(ImageHandle, SystemTable);
+}
+
+void *operator new(UINTN Size) {
+  void *Block = AllocatePool(Size);
+  if (Block == nullptr) {
+    gST->ConOut->OutputString(gST->ConOut, u"Failed: out of memory\r\n");
+    PowerOff();
+  }
+  return Block;
+}
+
+void operator delete(void *Block) noexcept {
+  if (Block != nullptr) {
+    FreePool(Block);
+  }
+}
+
+void Say(TEXT Line) { gST->ConOut->OutputString(gST->ConOut, STRING{Line}.append(u"\r\n").c_str()); }
+
+EFI_HANDLE BootDisk() { return FindProtocol<EFI_LOADED_IMAGE_PROTOCOL>(gImageHandle)->DeviceHandle; }
+
+std::optional<BLOB> ReadBootFile(const STRING &Path) {
+  OPEN_FILE File;
+  UINT64 Size = 0;
+  if (EFI_ERROR(OpenBootFile(Path, EFI_FILE_MODE_READ, &File)) ||
+      EFI_ERROR(File->SetPosition(File.Get(), EFI_FILE_POSITION_END)) ||
+      EFI_ERROR(File->GetPosition(File.Get(), &Size)) || EFI_ERROR(File->SetPosition(File.Get(), 0))) {
+    return std::nullopt;
+  }
+  BLOB Contents(Size);
+  UINTN Read = Size;
+  if (Size != 0 && (EFI_ERROR(File->Read(File.Get(), &Read, Contents.data())) || Read != Size)) {
+    return std::nullopt;
+  }
+  return Contents;
+}
+
+EFI_STATUS WriteBootFile(const STRING &Path, BYTES Contents) {
+  constexpr UINT64 READ_AND_WRITE = EFI_FILE_MODE_READ | EFI_FILE_MODE_WRITE;
+  OPEN_FILE File;
+  if (!EFI_ERROR(OpenBootFile(Path, READ_AND_WRITE, &File))) {
+    EFI_FILE_PROTOCOL *Old = File.Release();
+    RETURN_IF_ERROR(Old->Delete(Old) == EFI_SUCCESS ? EFI_SUCCESS : EFI_DEVICE_ERROR);
+  }
+  if (Contents.Size == 0) {
+    return EFI_SUCCESS;
+  }
+  RETURN_IF_ERROR(OpenBootFile(Path, READ_AND_WRITE | EFI_FILE_MODE_CREATE, &File));
+  UINTN Written = Contents.Size;
+  RETURN_IF_ERROR(File->Write(File.Get(), &Written, Contents.Data));
+  return Written == Contents.Size ? EFI_SUCCESS : EFI_VOLUME_FULL;
+}
+
+EFI_STATUS LoadImageFile(const STRING &Path, EFI_HANDLE *Image) {
+  const auto File = ReadBootFile(Path);
+  return File ? gBS->LoadImage(FALSE, gImageHandle, nullptr, File->data(), File->size(), Image) : EFI_NOT_FOUND;
+}

@@ -1,0 +1,11 @@
+// Where U-Boot on QEMU falls short of the standard.
+#pragma once
+
+// Images are promised that SSE is on. U-Boot leaves it off, and the first SSE instruction resets the machine.
+void EnableSse();
+
+// Many terminals send "Esc [ 4 ~" for End, which U-Boot hands on as the keys "4" and "~".
+void MendEndKey();
+
+// U-Boot's ResetSystem cannot power off, so this asks the emulated chipset itself.
+[[noreturn]] void PowerOff();
