@@ -108,7 +108,7 @@ EFI_FILE_INFO *QueryFileInfo(EFI_FILE_PROTOCOL *File) {
 }
 
 BOOLEAN HasListedExtension(const CHAR16 *FileName, const CHAR16 *const *ExtensionList) {
-  const TEXT Name = FileName != nullptr ? FileName : u"";
+  const TEXT Name = OrEmpty(FileName);
   if (ExtensionList == nullptr || Name.size() <= SHORTEST_EXTENSION) {
     return FALSE;
   }

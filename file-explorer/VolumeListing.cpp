@@ -16,8 +16,6 @@ namespace {
 
 constexpr UINTN VOLUME_LINE_LENGTH = 239;
 
-TEXT OrEmpty(const CHAR16 *Text) { return Text != nullptr ? Text : u""; }
-
 EFI_BLOCK_IO_PROTOCOL *FindRemovableBlockIo(EFI_HANDLE Handle) {
   auto *BlockIo = FindProtocol<EFI_BLOCK_IO_PROTOCOL>(Handle);
   return BlockIo != nullptr && BlockIo->Media->RemovableMedia ? BlockIo : nullptr;

@@ -9,6 +9,12 @@
 using TEXT = std::u16string_view;
 using ASCII = std::string_view;
 
+// Null counts as the empty text.
+template <class CHAR>
+std::basic_string_view<CHAR> OrEmpty(const CHAR *Text) {
+  return Text != nullptr ? Text : std::basic_string_view<CHAR>{};
+}
+
 // The characters of a text, without a terminator.
 template <class CHAR>
 BYTES TextBytes(std::basic_string_view<CHAR> Text) {

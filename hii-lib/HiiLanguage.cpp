@@ -10,8 +10,6 @@ namespace {
 // Packages of this language hold configuration keywords, not texts for people.
 constexpr ASCII KEYWORD_LANGUAGE_PREFIX = "x-UEFI";
 
-ASCII OrEmpty(const CHAR8 *Text) { return Text != nullptr ? Text : ""; }
-
 }  // namespace
 
 CHAR8 *ListPackageLanguages(EFI_HII_HANDLE HiiHandle) {

@@ -87,7 +87,7 @@ CHAR16 *BuildConfigHeader(const EFI_GUID *Guid, const CHAR16 *Name, EFI_HANDLE D
     }
     Path = {DevicePath, DevicePathNodes(DevicePath).Size + sizeof(END_DEVICE_PATH_NODE)};
   }
-  const TEXT NameText = Name != nullptr ? Name : u"";
+  const TEXT NameText = OrEmpty(Name);
 
   constexpr UINTN FIXED_LENGTH = TEXT{u"GUID=&NAME=&PATH="}.size() + 2 * sizeof(EFI_GUID) + 1;
   const UINTN Length = FIXED_LENGTH + 4 * NameText.size() + 2 * Path.Size;

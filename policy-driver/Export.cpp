@@ -82,7 +82,7 @@ void UseCurrentDirectory(POLICY_PRIVATE_DATA *Private) {
 
 void SetExportFileName(POLICY_PRIVATE_DATA *Private, const CHAR16 *Name) {
   NO_COMMIT_VALUES &State = Private->NoCommitValues;
-  State.ExportFileName.Set(Name != nullptr ? Name : u"");
+  State.ExportFileName.Set(OrEmpty(Name));
   if (Name == nullptr) {
     State.ExportFileExists = FALSE;
   } else if (*Name == u'\0') {

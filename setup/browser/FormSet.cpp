@@ -48,7 +48,7 @@ void ChooseLanguages(FORM_SET &Set) {
   });
   const ASCII Supported = TerminatedAscii(View(List)).value_or("");
   const POOL<CHAR8> Platform = ReadPlatformLanguage();
-  Set.Language = BestLanguage(Supported, {Platform ? Platform.Get() : "", Supported});
+  Set.Language = BestLanguage(Supported, {OrEmpty(Platform.Get()), Supported});
   Set.FallbackLanguage = BestLanguage(Supported, {Supported});
 }
 
