@@ -103,3 +103,23 @@ TEST_F(Export, WithoutFirmwareImagesThePageSaysSo) {
   EXPECT_THAT(Setup.Open().Choose(FIRMWARE_LINK).Form(), Shows(u"NOTE: No firmware image hash values are available."));
   EXPECT_THAT(Setup.Choices(), IsEmpty());
 }
+
+TEST_F(Export, WithoutMemoryNoPageOffersWhatItDoesNotShow) {
+  for (UINTN Failing = 1; !Machine.Allocations.Pending(); ++Failing) {
+    Machine.Disconnect();
+    Machine.Connect();
+    Setup.Open();
+    Machine.Allocations.FailIn(Failing);
+    Setup.Choose(FIRMWARE_LINK);
+    EXPECT_TRUE(Setup.IsGrayed(u"Export") || Setup.Form().starts_with(u"Select Firmware Image")) << Failing;
+  }
+  Machine.Allocations = {};
+  // Nor may a browse that could not start keep the lines of the one before.
+  Machine.Disk.Add(u"out\\inner\\");
+  for (UINTN Failing = 1; !Machine.Allocations.Pending(); ++Failing) {
+    Setup.Open().ChooseInTurn({PK_LINK, u"Export"}).Browse(u"out\\").Press(SCAN_ESC);
+    Machine.Allocations.FailIn(Failing);
+    EXPECT_THAT(Setup.Choose(u"Export").Form(), Not(Shows(u"<inner>"))) << Failing;
+  }
+  EXPECT_THAT(Machine.TakeAssertions(), testing::Each(testing::EndsWith(" != ((void *) 0)")));
+}
