@@ -9,5 +9,7 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(TAMSEL_CXX_HEADERS /usr/lib/gcc/x86_64-w64-mingw32/12-win32/include/c++
     CACHE PATH "The C++ library's headers for MinGW")
 
+# The pool aligns to 8 bytes, not to the 16 that the compiler would assume of "new".
 set(CMAKE_CXX_FLAGS_INIT "-isystem ${TAMSEL_CXX_HEADERS} -isystem ${TAMSEL_CXX_HEADERS}/x86_64-w64-mingw32 \
--mno-red-zone -mno-stack-arg-probe -fno-stack-protector -fno-unwind-tables -ffunction-sections -fdata-sections")
+-mno-red-zone -mno-stack-arg-probe -fno-stack-protector -fno-unwind-tables -fnew-alignment=8 \
+-ffunction-sections -fdata-sections")

@@ -68,7 +68,7 @@ TEST_F(SerialPorts, AWriteGivesUpWithoutItsFifos) {
     UINTN Written;
   };
   for (const CASE Case : {CASE{0, 0x00, 0}, {0, 0x80, 1}, {4, 0x80, 0}, {4, 0xC0, 1}}) {
-    Ports = {.Uarts = {{.FifoState = Case.FifoState}}, .Pci = {{0x800000FC, Case.ModeRegister}}};
+    Ports = {.Uarts = {UART{.FifoState = Case.FifoState}}, .Pci = {{0x800000FC, Case.ModeRegister}}};
     EXPECT_EQ(Write("x"), Case.Written);
     EXPECT_EQ(Ports.Uarts[1].Sent.size(), Case.Written);
     EXPECT_EQ(Traffic("3FA="), Case.ModeRegister == 4 ? "3FA=07 " : "");

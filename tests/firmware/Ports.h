@@ -1,6 +1,7 @@
 // A model of what lies behind framework/Hardware.h.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct UART {
 };
 
 struct PORTS {
-  UART Uarts[2];  // At 0x3F8 and 0x2F8.
+  std::array<UART, 2> Uarts;  // At 0x3F8 and 0x2F8.
   UINT8 Cmos[128]{};
   std::map<UINT32, UINT32> Pci;                     // By address; others read as all ones.
   std::map<UINT8, std::map<UINT8, UINT8>> SuperIo;  // By logical device and register.

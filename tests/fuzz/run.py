@@ -43,5 +43,5 @@ for reader, inputs in enumerate(seeds()):
     for number, data in enumerate(inputs):
         (corpus / f"seed-{reader}-{number}").write_bytes(bytes([reader]) + data)
 fuzzer = build / "tests/tamsel-fuzz"
-os.execv(fuzzer, [fuzzer, corpus, f"-max_total_time={seconds}", "-max_len=4096", "-timeout=10", "-verbosity=0", "-print_funcs=0",
-                  "-print_final_stats=1", f"-artifact_prefix={build}/"])
+os.execv(fuzzer, [fuzzer, corpus, f"-max_total_time={seconds}", "-max_len=4096", "-timeout=10", "-verbosity=0",
+                  "-print_funcs=0", "-print_final_stats=1", f"-artifact_prefix={build}/"])

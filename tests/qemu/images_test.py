@@ -71,9 +71,10 @@ class Probe(unittest.TestCase):
         expected += [f"digest {hashlib.new(kind, b'abc').hexdigest().upper()}"
                      for kind in ("sha1", "sha256", "sha384", "sha512")]
         expected += [f"subject {subject}" for _, subject in subjects]
-        found = [re.sub(r"of [1-9]\d+ blocks", "of some blocks", line) for line in re.findall(r"probe: (.*?)\r", transcript)]
+        found = re.findall(r"probe: (.*?)\r", re.sub(r"of [1-9]\d+ blocks", "of some blocks", transcript))
         self.assertEqual(found, expected, transcript[-500:])
-        self.assertRegex(second_port, r"\AASSERT \[Tamsel\] tests/qemu/Probe\.cpp\(\d+\): Missing != \(\(void \*\) 0\)\n\Z")
+        self.assertRegex(second_port,
+                         r"\AASSERT \[Tamsel\] tests/qemu/Probe\.cpp\(\d+\): Missing != \(\(void \*\) 0\)\n\Z")
 
 
 if __name__ == "__main__":

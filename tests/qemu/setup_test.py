@@ -26,8 +26,9 @@ class MachineTest(unittest.TestCase):
     @contextlib.contextmanager
     def booted(self, preset="release", language="en-US"):
         log = self.work / "second.log"
-        with machine.prepared(self.folder, ROOT / "build" / preset, language, log) as command, Console(command) as console:
-            yield console.shows("Esc Exit")
+        with machine.prepared(self.folder, ROOT / "build" / preset, language, log) as command:
+            with Console(command) as console:
+                yield console.shows("Esc Exit")
         self.assertEqual(log.read_text(), "")
 
     def contents(self, folder):
@@ -47,13 +48,15 @@ class Languages(MachineTest):
         "de-DE": ("Hauptmenü", "Plattformschlüssel (PK)", "Datenbank der Schlüsselaustauschschlüssel (KEK)",
                   "Datenbank zulässiger Signaturen (db)", "Datenbank verbotener Signaturen (dbx)", "Bestätigung",
                   "Dateiname", "Ausgewählten Eintrag exportieren", "Neuen Eintrag importieren"),
-        "es-ES": ("Menú principal", "Clave de plataforma (PK)", "Base de datos de claves de intercambio de claves (KEK)",
-                  "Base de datos de firmas autorizadas (db)", "Base de datos de firmas prohibidas (dbx)", "Confirmación",
-                  "Nombre de archivo", "Exportar la entrada seleccionada", "Importar una entrada nueva"),
-        "ja-JP": ("メインメニュー", "プラットフォームキー (PK)", "キー交換キー (KEK) データベース", "許可署名データベース (db)",
-                  "禁止署名データベース (dbx)", "確認", "ファイル名", "選択したエントリのエクスポート", "新しいエントリのインポート"),
-        "zh-Hans": ("主菜单", "平台密钥 (PK)", "密钥交换密钥 (KEK) 数据库", "授权签名数据库 (db)", "禁止签名数据库 (dbx)", "确认",
-                    "文件名", "导出所选条目", "导入新条目"),
+        "es-ES": ("Menú principal", "Clave de plataforma (PK)",
+                  "Base de datos de claves de intercambio de claves (KEK)", "Base de datos de firmas autorizadas (db)",
+                  "Base de datos de firmas prohibidas (dbx)", "Confirmación", "Nombre de archivo",
+                  "Exportar la entrada seleccionada", "Importar una entrada nueva"),
+        "ja-JP": ("メインメニュー", "プラットフォームキー (PK)", "キー交換キー (KEK) データベース",
+                  "許可署名データベース (db)", "禁止署名データベース (dbx)", "確認", "ファイル名",
+                  "選択したエントリのエクスポート", "新しいエントリのインポート"),
+        "zh-Hans": ("主菜单", "平台密钥 (PK)", "密钥交换密钥 (KEK) 数据库", "授权签名数据库 (db)",
+                    "禁止签名数据库 (dbx)", "确认", "文件名", "导出所选条目", "导入新条目"),
     }
 
     def test_every_static_form_in_every_language(self):
@@ -112,7 +115,8 @@ class Flows(MachineTest):
         volume = self.contents("volume")
         pk, kek, loader, _, tools, recovery = (self.contents("defaults")[f"{file}.bin"]
                                                for file in samples.DEFAULT_CERTIFICATES)
-        digest = subprocess.check_output(["pesign", "--hash", "--in", self.folder / "volume/images/driver.efi"], text=True)
+        image = self.folder / "volume/images/driver.efi"
+        digest = subprocess.check_output(["pesign", "--hash", "--in", image], text=True)
 
         with self.booted(preset) as setup:
             self.change_the_policy(setup)
