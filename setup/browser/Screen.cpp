@@ -59,6 +59,7 @@ void DrawScreen(SCREEN Screen, SCREEN &Shown) {
       Console->OutputString(Console, PadTo(Screen[Row].Text, ROW_COLUMNS).c_str());
     }
   }
+  Console->SetCursorPosition(Console, ROW_COLUMNS, Screen.size() - 1);  // Out of the way, if it cannot be hidden.
   Shown = std::move(Screen);
 }
 

@@ -4,7 +4,6 @@ import os
 import select
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 import pyte
@@ -13,6 +12,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
 
 UP, DOWN, HOME, END, ENTER, ESC, BACKSPACE = "\x1b[A", "\x1b[B", "\x1b[H", "\x1b[4~", "\r", "\x1b", "\x7f"
+PARKED = b"\x1b[25;80H"  # Where the cursor goes when a screen is complete.
 PATIENCE = 120  # Seconds; only a failing test waits this long.
 
 
@@ -27,6 +27,7 @@ class Console:
         self.terminal = pyte.Screen(80, 25)
         self.stream = pyte.ByteStream(self.terminal)
         self.transcript = b""
+        self.screens = 0
 
     def __enter__(self):
         return self
@@ -42,53 +43,53 @@ class Console:
         """The highlighted rows."""
         return " ".join(row[2:] for y, row in enumerate(self.rows()) if self.terminal.buffer[y][0].bg == "white")
 
-    def read(self, seconds):
-        """False when the machine is silent, or off."""
-        if not select.select([self.qemu.stdout], [], [], seconds)[0]:
-            return False
+    def read(self):
+        """False once the machine is off."""
+        if not select.select([self.qemu.stdout], [], [], PATIENCE)[0]:
+            self.fail("The machine is silent")
         data = os.read(self.qemu.stdout.fileno(), 1 << 16)
         self.transcript += data
         self.stream.feed(data)
         return bool(data)
 
-    def wait_until(self, condition, what):
-        """Waits for the condition, and then for the screen to be drawn to its end."""
-        deadline = time.monotonic() + PATIENCE
-        while True:
-            while self.read(0.05):
-                pass
-            if condition() and self.terminal.cursor.x in (0, 79):
-                return self
-            if time.monotonic() > deadline or self.qemu.poll() is not None and not self.read(0) and not condition():
-                raise AssertionError(f"Waited in vain for {what}:\n" + "\n".join(self.rows()))
+    def fail(self, reason):
+        raise AssertionError(f"{reason}:\n" + "\n".join(self.rows()))
+
+    def wait_for_screens(self, count):
+        self.screens += count
+        while self.transcript.count(PARKED) < self.screens:
+            if not self.read():
+                self.fail("The machine is off")
+        return self
+
+    def press(self, *keys):
+        """Every key is answered with one screen."""
+        self.qemu.stdin.write("".join(keys).encode())
+        return self.wait_for_screens(len(keys))
 
     def shows(self, text):
-        return self.wait_until(lambda: squeezed(text) in squeezed("".join(self.rows())), repr(text))
+        if squeezed(text) not in squeezed("".join(self.rows())):
+            self.fail(f"Found no {text!r}")
+        return self
 
     def has_title(self, title):
-        return self.wait_until(lambda: squeezed(self.rows()[1]) == squeezed(title), f"the title {title!r}")
-
-    def press(self, key):
-        """For a key that changes the screen."""
-        drawn = len(self.transcript)
-        self.qemu.stdin.write(key.encode())
-        return self.wait_until(lambda: len(self.transcript) > drawn, f"an answer to {key!r}")
+        if squeezed(self.rows()[1]) != squeezed(title):
+            self.fail(f"The title is not {title!r}")
+        return self
 
     def choose(self, text):
         """Moves down to the line that has the text, and presses Enter."""
-        self.shows(text)
-        while squeezed(text) not in squeezed(self.selected()):
-            self.press(DOWN)
+        while squeezed(text) not in squeezed(before := self.selected()):
+            if self.press(DOWN).selected() == before:
+                self.fail(f"Found no line with {text!r}")
         return self.press(ENTER)
 
     def type(self, field, text, erase=0):
-        self.choose(field)
-        self.qemu.stdin.write((BACKSPACE * erase + text).encode())
-        return self.shows(f"[{text}_]").press(ENTER)
+        return self.choose(field).press(*BACKSPACE * erase, *text).shows(f"[{text}_]").press(ENTER)
 
-    def wait_for_power_off(self):
-        deadline = time.monotonic() + PATIENCE
-        while self.read(PATIENCE) and time.monotonic() < deadline:
+    def wait_for_power_off(self, last_key=""):
+        self.qemu.stdin.write(last_key.encode())
+        while self.read():
             pass
-        assert self.qemu.wait(5) == 0
+        assert self.qemu.wait(PATIENCE) == 0
         return self.transcript.decode(errors="replace")

@@ -28,7 +28,7 @@ class MachineTest(unittest.TestCase):
         log = self.work / "second.log"
         with machine.prepared(self.folder, ROOT / "build" / preset, language, log) as command:
             with Console(command) as console:
-                yield console.shows("Esc Exit")
+                yield console.wait_for_screens(1)
         self.assertEqual(log.read_text(), "")
 
     def contents(self, folder):
@@ -75,7 +75,7 @@ class Languages(MachineTest):
                 setup.has_title(file_name).shows("<SHA-256>")
                 for title in (import_, dbx, main):
                     setup.press(ESC).has_title(title)
-                self.assertNotIn("A reset is required", setup.press(ESC).wait_for_power_off())
+                self.assertNotIn("A reset is required", setup.wait_for_power_off(ESC))
 
 
 class Flows(MachineTest):
@@ -107,7 +107,7 @@ class Flows(MachineTest):
         setup.choose("Export Selected Entry").choose("Ata(").choose("Select Current Directory")
         setup.type("File Name", "RAID firmware.hsh", erase=9).press(DOWN).press(ENTER)
         setup.shows("The database entry was exported successfully.").choose("OK").press(ESC)
-        self.assertIn("A reset is required", setup.press(ESC).wait_for_power_off())
+        self.assertIn("A reset is required", setup.wait_for_power_off(ESC))
 
     def check(self, preset):
         (self.folder / "volume/keys [old]").mkdir()
