@@ -12,14 +12,6 @@ constinit STRING_ID_POOL_LIST mPools;
 constinit OPCODE_BUFFER mStartBuffer;
 constinit OPCODE_BUFFER mEndBuffer;
 
-void RenewWithLabel(OPCODE_BUFFER &Buffer) {
-  Buffer.Reset();
-  Buffer.Reset(CreateOpCodeBuffer());
-  if (Buffer) {
-    EmitLabel(Buffer.Get(), 0);
-  }
-}
-
 IFR_LABEL_OPCODE &LabelOf(const OPCODE_BUFFER &Buffer) { return *reinterpret_cast<IFR_LABEL_OPCODE *>(Buffer->Bytes); }
 
 }  // namespace
@@ -77,9 +69,10 @@ EFI_STATUS BuildExplorerPage(EXPLORER_CONTEXT *Context, EXPLORER_MENU *MenuOptio
 }
 
 void ResetExplorerOpCodes() {
-  RenewWithLabel(mStartBuffer);
+  mStartBuffer.Reset();  // First, so that its memory can serve the new one.
+  mStartBuffer = StartWithLabel(0);
   if (!mEndBuffer) {
-    RenewWithLabel(mEndBuffer);
+    mEndBuffer = StartWithLabel(0);
   }
 }
 

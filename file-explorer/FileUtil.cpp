@@ -57,9 +57,7 @@ EFI_STATUS ReadWholeFile(EFI_FILE_PROTOCOL *Directory, const CHAR16 *FileName, U
   OPEN_FILE File;
   UINT64 Size = 0;
   RETURN_IF_ERROR(OpenFile(Directory, FileName, EFI_FILE_MODE_READ, &File));
-  RETURN_IF_ERROR(File->SetPosition(File.Get(), EFI_FILE_POSITION_END));
-  RETURN_IF_ERROR(File->GetPosition(File.Get(), &Size));
-  RETURN_IF_ERROR(File->SetPosition(File.Get(), 0));
+  RETURN_IF_ERROR(MeasureFile(File.Get(), &Size));
 
   POOL<UINT8> Contents = AllocateZeroed<UINT8>(Size);
   if (!Contents) {
@@ -107,19 +105,22 @@ EFI_FILE_INFO *QueryFileInfo(EFI_FILE_PROTOCOL *File) {
   return static_cast<EFI_FILE_INFO *>(QueryInfo(File, EFI_FILE_INFO_ID, FIRST_FILE_INFO_SIZE));
 }
 
+bool IsListedExtension(const CHAR16 *Extension, const CHAR16 *const *ExtensionList) {
+  for (; *ExtensionList != nullptr; ++ExtensionList) {
+    if (CompareTextCaseless(Extension, *ExtensionList) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 BOOLEAN HasListedExtension(const CHAR16 *FileName, const CHAR16 *const *ExtensionList) {
   const TEXT Name = OrEmpty(FileName);
   if (ExtensionList == nullptr || Name.size() <= SHORTEST_EXTENSION) {
     return FALSE;
   }
   const UINTN Dot = Name.rfind(u'.', Name.size() - SHORTEST_EXTENSION);
-  const CHAR16 *Extension = Dot != TEXT::npos ? FileName + Dot : FileName;
-  for (; *ExtensionList != nullptr; ++ExtensionList) {
-    if (CompareTextCaseless(Extension, *ExtensionList) == 0) {
-      return TRUE;
-    }
-  }
-  return FALSE;
+  return IsListedExtension(Dot != TEXT::npos ? FileName + Dot : FileName, ExtensionList);
 }
 
 CHAR16 *JoinFilePath(const CHAR16 *Path, const CHAR16 *Name) {

@@ -16,6 +16,7 @@ EFI_FILE_SYSTEM_VOLUME_LABEL *QueryVolumeLabel(EFI_FILE_PROTOCOL *File);
 EFI_FILE_INFO *QueryFileInfo(EFI_FILE_PROTOCOL *File);
 
 // The list ends with a null pointer. Case is ignored.
+bool IsListedExtension(const CHAR16 *Extension, const CHAR16 *const *ExtensionList);
 BOOLEAN HasListedExtension(const CHAR16 *FileName, const CHAR16 *const *ExtensionList);
 
 // Joins the two and folds each "." and ".." that a backslash follows. Null without memory.

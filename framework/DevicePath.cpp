@@ -26,6 +26,10 @@ BYTES DevicePathNodes(const EFI_DEVICE_PATH_PROTOCOL *Path) {
   return Nodes;
 }
 
+BYTES WholeDevicePath(const EFI_DEVICE_PATH_PROTOCOL *Path) {
+  return {Path, DevicePathNodes(Path).Size + sizeof(END_DEVICE_PATH_NODE)};
+}
+
 std::optional<UINTN> CheckedDevicePathSize(BYTES Bytes) {
   UINTN Size = 0;
   while (const auto Node = Bytes.Read<EFI_DEVICE_PATH_PROTOCOL>(Size)) {

@@ -15,6 +15,9 @@ inline const EFI_DEVICE_PATH_PROTOCOL *AsDevicePath(const UINT8 *Bytes) {
 // All nodes of a path before its end node.
 BYTES DevicePathNodes(const EFI_DEVICE_PATH_PROTOCOL *Path);
 
+// The same with the end node.
+BYTES WholeDevicePath(const EFI_DEVICE_PATH_PROTOCOL *Path);
+
 // The size, end node included, of the path at the start of outside data. Nothing unless it is
 // well-formed and ends inside the data.
 std::optional<UINTN> CheckedDevicePathSize(BYTES Bytes);

@@ -47,6 +47,14 @@ UINT8 *EmitLabel(IFR_OPCODE_BUFFER *OpCodeHandle, UINT16 LabelNumber) {
   return EmitGuidOpCode(OpCodeHandle, &Label.Guid, &Label, sizeof(Label));
 }
 
+OPCODE_BUFFER StartWithLabel(UINT16 Label) {
+  OPCODE_BUFFER Buffer{CreateOpCodeBuffer()};
+  if (Buffer) {
+    EmitLabel(Buffer.Get(), Label);
+  }
+  return Buffer;
+}
+
 UINT8 *EmitActionQuestion(IFR_OPCODE_BUFFER *OpCodeHandle, EFI_QUESTION_ID QuestionId, EFI_STRING_ID Prompt,
                           EFI_STRING_ID Help, UINT8 QuestionFlags, EFI_STRING_ID QuestionConfig) {
   EFI_IFR_ACTION OpCode{{}, QuestionWithoutStorage(QuestionId, Prompt, Help, QuestionFlags), QuestionConfig};

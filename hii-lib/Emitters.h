@@ -13,6 +13,9 @@ UINT8 *EmitGuidOpCode(IFR_OPCODE_BUFFER *OpCodeHandle, const EFI_GUID *Guid, con
 
 UINT8 *EmitLabel(IFR_OPCODE_BUFFER *OpCodeHandle, UINT16 LabelNumber);
 
+// A new buffer that holds the label; empty without memory.
+OPCODE_BUFFER StartWithLabel(UINT16 Label);
+
 UINT8 *EmitActionQuestion(IFR_OPCODE_BUFFER *OpCodeHandle, EFI_QUESTION_ID QuestionId, EFI_STRING_ID Prompt,
                           EFI_STRING_ID Help, UINT8 QuestionFlags, EFI_STRING_ID QuestionConfig);
 

@@ -65,24 +65,24 @@ CHAR16 *FetchHiiString(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId, const C
   const POOL<CHAR8> Tag = DuplicateText(
       BestLanguage(Languages.Get(), {OrEmpty(Language), OrEmpty(PlatformLanguage.Get()), Languages.Get()}));
   POOL<CHAR16> Text;
-  if (!Tag || EFI_ERROR(ReadHiiString(gHii.String, HiiHandle, StringId, Tag.Get(), &Text))) {
+  if (!Tag || EFI_ERROR(ReadHiiString(HiiHandle, StringId, Tag.Get(), &Text))) {
     return nullptr;
   }
   return Text.Release();
 }
 
-EFI_STATUS ReadHiiString(const EFI_HII_STRING_PROTOCOL *Strings, EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId,
-                         const CHAR8 *Language, POOL<CHAR16> *Text) {
+EFI_STATUS ReadHiiString(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId, const CHAR8 *Language, POOL<CHAR16> *Text) {
   UINTN Size = 0;
   CHAR16 Scratch = 0;
-  if (Strings->GetString(Strings, Language, HiiHandle, StringId, &Scratch, &Size, nullptr) != EFI_BUFFER_TOO_SMALL) {
+  if (gHii.String->GetString(gHii.String, Language, HiiHandle, StringId, &Scratch, &Size, nullptr) !=
+      EFI_BUFFER_TOO_SMALL) {
     return EFI_NOT_FOUND;
   }
   POOL<CHAR16> Buffer = AllocateZeroed<CHAR16>(Size / sizeof(CHAR16) + 1);
   if (!Buffer) {
     return EFI_OUT_OF_RESOURCES;
   }
-  if (EFI_ERROR(Strings->GetString(Strings, Language, HiiHandle, StringId, Buffer.Get(), &Size, nullptr))) {
+  if (EFI_ERROR(gHii.String->GetString(gHii.String, Language, HiiHandle, StringId, Buffer.Get(), &Size, nullptr))) {
     return EFI_NOT_FOUND;
   }
   *Text = std::move(Buffer);

@@ -16,5 +16,4 @@ EFI_STRING_ID StoreHiiString(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId, c
 CHAR16 *FetchHiiString(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId, const CHAR8 *Language);
 
 // The text in exactly this language. EFI_NOT_FOUND when the protocol gives none, for whatever reason.
-EFI_STATUS ReadHiiString(const EFI_HII_STRING_PROTOCOL *Strings, EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId,
-                         const CHAR8 *Language, POOL<CHAR16> *Text);
+EFI_STATUS ReadHiiString(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID StringId, const CHAR8 *Language, POOL<CHAR16> *Text);

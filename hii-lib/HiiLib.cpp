@@ -85,7 +85,7 @@ CHAR16 *BuildConfigHeader(const EFI_GUID *Guid, const CHAR16 *Name, EFI_HANDLE D
     if (DevicePath == nullptr) {
       return nullptr;
     }
-    Path = {DevicePath, DevicePathNodes(DevicePath).Size + sizeof(END_DEVICE_PATH_NODE)};
+    Path = WholeDevicePath(DevicePath);
   }
   const TEXT NameText = OrEmpty(Name);
 

@@ -12,15 +12,6 @@
 
 namespace {
 
-// A new buffer that holds the label; empty without memory.
-OPCODE_BUFFER StartWithLabel(UINT16 Label) {
-  OPCODE_BUFFER Buffer{CreateOpCodeBuffer()};
-  if (Buffer) {
-    EmitLabel(Buffer.Get(), Label);
-  }
-  return Buffer;
-}
-
 EFI_STATUS BuildDialog(EFI_HII_HANDLE HiiHandle, auto EmitContent) {
   const OPCODE_BUFFER pOpCodeContainer = StartWithLabel(LABEL_CONFIRM);
   ASSERT_NOT_NULL(pOpCodeContainer);
@@ -106,7 +97,7 @@ EFI_STATUS CopyStringToAllLanguages(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Dest
   }
   for (CHAR8 *Rest = Tags.Get(); const CHAR8 *Tag = TakeLanguageTag(&Rest);) {
     POOL<CHAR16> Text;
-    const EFI_STATUS Status = ReadHiiString(gHii.String, HiiHandle, Source, Tag, &Text);
+    const EFI_STATUS Status = ReadHiiString(HiiHandle, Source, Tag, &Text);
     if (Status == EFI_NOT_FOUND) {
       continue;
     }

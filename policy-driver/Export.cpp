@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr UINT64 READ_AND_WRITE = EFI_FILE_MODE_READ | EFI_FILE_MODE_WRITE;
-
 bool ExportWouldOverwrite(const POLICY_PRIVATE_DATA *Private) {
   EFI_FILE_PROTOCOL *Directory = BrowsedDirectory(&Private->Explorer);
   const auto Name = Private->NoCommitValues.ExportFileName.Get();
@@ -29,9 +27,7 @@ EFI_STATUS DeleteOldFile(EFI_FILE_PROTOCOL *Directory, const CHAR16 *FileName) {
   if (!Info || (Info->Attribute & EFI_FILE_DIRECTORY) != 0) {
     return EFI_ACCESS_DENIED;
   }
-  // Delete closes the handle whatever happens, and reports its failure as a mere warning.
-  EFI_FILE_PROTOCOL *File = Old.Release();
-  return File->Delete(File) == EFI_SUCCESS ? EFI_SUCCESS : EFI_ACCESS_DENIED;
+  return DeleteFile(std::move(Old)) ? EFI_SUCCESS : EFI_ACCESS_DENIED;
 }
 
 // An entry's data points into *Variable.
@@ -111,8 +107,7 @@ EFI_STATUS WriteExportFile(EFI_FILE_PROTOCOL *Directory, const CHAR16 *FileName,
   RETURN_IF_ERROR(DeleteOldFile(Directory, FileName));
   OPEN_FILE File;
   RETURN_IF_ERROR(OpenFile(Directory, FileName, EFI_FILE_MODE_CREATE | READ_AND_WRITE, &File));
-  UINTN Written = Size;
-  RETURN_IF_ERROR(File->Write(File.Get(), &Written, Data));
+  RETURN_IF_ERROR(WriteAll(File.Get(), {Data, Size}));
   // Close cannot report that the data never reached the medium.
-  return Written == Size ? File->Flush(File.Get()) : EFI_VOLUME_FULL;
+  return File->Flush(File.Get());
 }

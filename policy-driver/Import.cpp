@@ -112,10 +112,5 @@ void ImportSelectedFile(POLICY_PRIVATE_DATA *Private, EXPLORER_CONTEXT *Explorer
 }
 
 BOOLEAN IsCertificateFileName(const CHAR16 *Extension) {
-  for (const auto *Listed = CERTIFICATE_FILES.Extensions; Extension != nullptr && *Listed != nullptr; ++Listed) {
-    if (CompareTextCaseless(Extension, *Listed) == 0) {
-      return TRUE;
-    }
-  }
-  return FALSE;
+  return Extension != nullptr && IsListedExtension(Extension, CERTIFICATE_FILES.Extensions);
 }

@@ -15,7 +15,10 @@ namespace {
 BLOB Fetch(auto Service) {
   UINTN Size = 0;
   BLOB Data(Service(nullptr, &Size) == EFI_BUFFER_TOO_SMALL ? Size : 0);
-  return Data.empty() || EFI_ERROR(Service(Data.data(), &Size)) ? BLOB{} : Data;
+  if (Data.empty() || EFI_ERROR(Service(Data.data(), &Size))) {
+    return {};
+  }
+  return Data;
 }
 
 EFI_STATUS LoadOpCodes(FORM_SET &Set, const EFI_GUID *Guid) {

@@ -56,9 +56,7 @@ EFI_HANDLE BootDisk() { return FindProtocol<EFI_LOADED_IMAGE_PROTOCOL>(gImageHan
 std::optional<BLOB> ReadBootFile(const STRING &Path) {
   OPEN_FILE File;
   UINT64 Size = 0;
-  if (EFI_ERROR(OpenBootFile(Path, EFI_FILE_MODE_READ, &File)) ||
-      EFI_ERROR(File->SetPosition(File.Get(), EFI_FILE_POSITION_END)) ||
-      EFI_ERROR(File->GetPosition(File.Get(), &Size)) || EFI_ERROR(File->SetPosition(File.Get(), 0))) {
+  if (EFI_ERROR(OpenBootFile(Path, EFI_FILE_MODE_READ, &File)) || EFI_ERROR(MeasureFile(File.Get(), &Size))) {
     return std::nullopt;
   }
   BLOB Contents(Size);
@@ -70,19 +68,15 @@ std::optional<BLOB> ReadBootFile(const STRING &Path) {
 }
 
 EFI_STATUS WriteBootFile(const STRING &Path, BYTES Contents) {
-  constexpr UINT64 READ_AND_WRITE = EFI_FILE_MODE_READ | EFI_FILE_MODE_WRITE;
   OPEN_FILE File;
-  if (!EFI_ERROR(OpenBootFile(Path, READ_AND_WRITE, &File))) {
-    EFI_FILE_PROTOCOL *Old = File.Release();
-    RETURN_IF_ERROR(Old->Delete(Old) == EFI_SUCCESS ? EFI_SUCCESS : EFI_DEVICE_ERROR);
+  if (!EFI_ERROR(OpenBootFile(Path, READ_AND_WRITE, &File)) && !DeleteFile(std::move(File))) {
+    return EFI_DEVICE_ERROR;
   }
   if (Contents.Size == 0) {
     return EFI_SUCCESS;
   }
   RETURN_IF_ERROR(OpenBootFile(Path, READ_AND_WRITE | EFI_FILE_MODE_CREATE, &File));
-  UINTN Written = Contents.Size;
-  RETURN_IF_ERROR(File->Write(File.Get(), &Written, Contents.Data));
-  return Written == Contents.Size ? EFI_SUCCESS : EFI_VOLUME_FULL;
+  return WriteAll(File.Get(), Contents);
 }
 
 EFI_STATUS LoadImageFile(const STRING &Path, EFI_HANDLE *Image) {

@@ -33,7 +33,7 @@ STRING HexNumber(BYTES Bytes) {
 
 STRING PathValueOf(EFI_HANDLE Driver) {
   const auto *Path = FindProtocol<EFI_DEVICE_PATH_PROTOCOL>(Driver);
-  return Path != nullptr ? HexBytes({Path, DevicePathNodes(Path).Size + sizeof(END_DEVICE_PATH_NODE)}) : u"";
+  return Path != nullptr ? HexBytes(WholeDevicePath(Path)) : u"";
 }
 
 // Takes a key and its hexadecimal digits off Rest, and returns the digits. Otherwise Rest stays.
