@@ -11,6 +11,7 @@ namespace {
 [[gnu::noinline, noreturn]] void Run(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable) {
   ServiceTablesConstructor(ImageHandle, SystemTable);
   gBS->SetWatchdogTimer(0, 0, 0, nullptr);
+  KeepKeySequencesWhole();
   MendEndKey();
   if (const EFI_STATUS Status = RunApplication(); EFI_ERROR(Status)) {
     CHAR16 Line[64];

@@ -41,6 +41,13 @@ void EnableSse() {
       : "rax", "memory");
 }
 
+void KeepKeySequencesWhole() {
+  // The emulated port takes as many bytes in one go as its receive trigger level.
+  constexpr UINT16 CONSOLE_FIFO_CONTROL = 0x3F8 + 2;
+  constexpr UINT8 FIFO_ON_WITH_TRIGGER_AT_14 = 0xC1;
+  IoWrite8(CONSOLE_FIFO_CONTROL, FIFO_ON_WITH_TRIGGER_AT_14);
+}
+
 void MendEndKey() { mReadKeyStroke = std::exchange(gST->ConIn->ReadKeyStroke, ReadKeyStroke); }
 
 void PowerOff() {

@@ -3,6 +3,7 @@
 
 import contextlib
 import hashlib
+import os
 import subprocess
 import tempfile
 import unittest
@@ -151,6 +152,19 @@ class Flows(MachineTest):
             setup.shows("The Platform Key was imported successfully.")
         self.assertEqual(self.contents("variables"),
                          {"PK.esl": signature_list(X509, self.contents("volume")["keys/owner.der"], owner=NO_OWNER)})
+
+    def test_cursor_keys_arrive_whole_on_a_busy_host(self):
+        with self.booted() as setup, subprocess.Popen(["sh", "-c", "while :; do :; done"]) as rival:
+            try:
+                # Starves QEMU's first thread, which feeds the serial port.
+                for process in (rival, setup.qemu):
+                    os.sched_setaffinity(process.pid, {min(os.sched_getaffinity(0))})
+                os.setpriority(os.PRIO_PROCESS, setup.qemu.pid, 19)
+                for _ in range(20):
+                    self.assertIn("Export Firmware Hash Values", setup.press(END).selected())
+                    self.assertIn("Restore Default Policy Entries", setup.press(UP).selected())
+            finally:
+                rival.kill()
 
 
 class Arguments(unittest.TestCase):
