@@ -13,6 +13,8 @@ struct EFI_BLOCK_IO_MEDIA {
   UINT32 IoAlign;
   UINT64 LastBlock;
 };
+static_assert(offsetof(EFI_BLOCK_IO_MEDIA, MediaId) == 0);
+static_assert(offsetof(EFI_BLOCK_IO_MEDIA, RemovableMedia) == 4);
 static_assert(offsetof(EFI_BLOCK_IO_MEDIA, BlockSize) == 12);
 
 struct EFI_BLOCK_IO_PROTOCOL {
@@ -24,4 +26,6 @@ struct EFI_BLOCK_IO_PROTOCOL {
   EFI_STATUS (*ReadBlocks)(EFI_BLOCK_IO_PROTOCOL *This, UINT32 MediaId, UINT64 Lba, UINTN Size, void *Buffer);
   UNUSED_MEMBER WriteBlocks, FlushBlocks;
 };
+static_assert(offsetof(EFI_BLOCK_IO_PROTOCOL, Media) == 8);
+static_assert(offsetof(EFI_BLOCK_IO_PROTOCOL, ReadBlocks) == 24);
 static_assert(sizeof(EFI_BLOCK_IO_PROTOCOL) == 48);

@@ -12,6 +12,7 @@ struct EFI_COMPONENT_NAME_PROTOCOL {
    const CHAR16 **Name);
   const CHAR8 *SupportedLanguages;
 };
+static_assert(offsetof(EFI_COMPONENT_NAME_PROTOCOL, GetControllerName) == 8);
 
 struct EFI_COMPONENT_NAME2_PROTOCOL : EFI_COMPONENT_NAME_PROTOCOL {
   static constexpr EFI_GUID GUID = "6A7A5CFF-E8D9-4F70-BADA-75AB3025CE14"_guid;

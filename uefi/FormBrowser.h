@@ -13,4 +13,5 @@ struct EFI_FORM_BROWSER2_PROTOCOL {
   (const EFI_FORM_BROWSER2_PROTOCOL *This, UINTN *ResultsSize, CHAR16 *Results, BOOLEAN RetrieveData,
    const EFI_GUID *VariableGuid, const CHAR16 *VariableName);
 };
+static_assert(offsetof(EFI_FORM_BROWSER2_PROTOCOL, BrowserCallback) == 8);
 static_assert(sizeof(EFI_FORM_BROWSER2_PROTOCOL) == 16);

@@ -23,4 +23,6 @@ struct EFI_HII_CONFIG_ACCESS_PROTOCOL {
   (const EFI_HII_CONFIG_ACCESS_PROTOCOL *This, EFI_BROWSER_ACTION Action, EFI_QUESTION_ID QuestionId, UINT8 Type,
    EFI_IFR_TYPE_VALUE *Value, EFI_BROWSER_ACTION_REQUEST *ActionRequest);
 };
+static_assert(offsetof(EFI_HII_CONFIG_ACCESS_PROTOCOL, RouteConfig) == 8);
+static_assert(offsetof(EFI_HII_CONFIG_ACCESS_PROTOCOL, Callback) == 16);
 static_assert(sizeof(EFI_HII_CONFIG_ACCESS_PROTOCOL) == 24);

@@ -18,4 +18,8 @@ struct EFI_HII_CONFIG_ROUTING_PROTOCOL {
    const CHAR16 **Progress);
   UNUSED_MEMBER GetAltConfig;
 };
+static_assert(offsetof(EFI_HII_CONFIG_ROUTING_PROTOCOL, ExtractConfig) == 0);
+static_assert(offsetof(EFI_HII_CONFIG_ROUTING_PROTOCOL, RouteConfig) == 16);
+static_assert(offsetof(EFI_HII_CONFIG_ROUTING_PROTOCOL, BlockToConfig) == 24);
+static_assert(offsetof(EFI_HII_CONFIG_ROUTING_PROTOCOL, ConfigToBlock) == 32);
 static_assert(sizeof(EFI_HII_CONFIG_ROUTING_PROTOCOL) == 48);

@@ -21,4 +21,10 @@ struct EFI_HII_DATABASE_PROTOCOL {
   EFI_STATUS(*GetPackageListHandle)
   (const EFI_HII_DATABASE_PROTOCOL *This, EFI_HII_HANDLE Handle, EFI_HANDLE *DriverHandle);
 };
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, NewPackageList) == 0);
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, RemovePackageList) == 8);
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, UpdatePackageList) == 16);
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, ListPackageLists) == 24);
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, ExportPackageLists) == 32);
+static_assert(offsetof(EFI_HII_DATABASE_PROTOCOL, GetPackageListHandle) == 80);
 static_assert(sizeof(EFI_HII_DATABASE_PROTOCOL) == 88);

@@ -19,4 +19,8 @@ struct EFI_HII_STRING_PROTOCOL {
   EFI_STATUS (*GetLanguages)(const EFI_HII_STRING_PROTOCOL *This, EFI_HII_HANDLE List, CHAR8 *Languages, UINTN *Size);
   UNUSED_MEMBER GetSecondaryLanguages;
 };
+static_assert(offsetof(EFI_HII_STRING_PROTOCOL, NewString) == 0);
+static_assert(offsetof(EFI_HII_STRING_PROTOCOL, GetString) == 8);
+static_assert(offsetof(EFI_HII_STRING_PROTOCOL, SetString) == 16);
+static_assert(offsetof(EFI_HII_STRING_PROTOCOL, GetLanguages) == 24);
 static_assert(sizeof(EFI_HII_STRING_PROTOCOL) == 40);

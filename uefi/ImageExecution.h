@@ -16,4 +16,5 @@ struct [[gnu::packed]] EFI_IMAGE_EXECUTION_INFO {
   UINT32 Action;
   UINT32 InfoSize;
 };
+static_assert(offsetof(EFI_IMAGE_EXECUTION_INFO, InfoSize) == 4);
 static_assert(sizeof(EFI_IMAGE_EXECUTION_INFO_TABLE) == 8 && sizeof(EFI_IMAGE_EXECUTION_INFO) == 8);

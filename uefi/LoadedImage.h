@@ -19,4 +19,5 @@ struct EFI_LOADED_IMAGE_PROTOCOL {
   EFI_MEMORY_TYPE ImageDataType;
   EFI_STATUS (*Unload)(EFI_HANDLE ImageHandle);
 };
+static_assert(offsetof(EFI_LOADED_IMAGE_PROTOCOL, DeviceHandle) == 24);
 static_assert(offsetof(EFI_LOADED_IMAGE_PROTOCOL, Unload) == 88);

@@ -31,6 +31,8 @@ struct EFI_OPEN_PROTOCOL_INFORMATION_ENTRY {
   UINT32 Attributes;
   UINT32 OpenCount;
 };
+static_assert(offsetof(EFI_OPEN_PROTOCOL_INFORMATION_ENTRY, ControllerHandle) == 8);
+static_assert(offsetof(EFI_OPEN_PROTOCOL_INFORMATION_ENTRY, Attributes) == 16);
 static_assert(sizeof(EFI_OPEN_PROTOCOL_INFORMATION_ENTRY) == 24);
 
 struct EFI_BOOT_SERVICES {
@@ -76,6 +78,7 @@ struct EFI_BOOT_SERVICES {
 };
 static_assert(offsetof(EFI_BOOT_SERVICES, AllocatePool) == 0x40);
 static_assert(offsetof(EFI_BOOT_SERVICES, HandleProtocol) == 0x98);
+static_assert(offsetof(EFI_BOOT_SERVICES, OpenProtocolInformation) == 0x128);
 static_assert(offsetof(EFI_BOOT_SERVICES, LocateProtocol) == 0x140);
 static_assert(sizeof(EFI_BOOT_SERVICES) == 0x178);
 

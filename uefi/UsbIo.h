@@ -14,6 +14,10 @@ struct [[gnu::packed]] EFI_USB_DEVICE_REQUEST {
   UINT16 Index;
   UINT16 Length;
 };
+static_assert(offsetof(EFI_USB_DEVICE_REQUEST, RequestType) == 0);
+static_assert(offsetof(EFI_USB_DEVICE_REQUEST, Request) == 1);
+static_assert(offsetof(EFI_USB_DEVICE_REQUEST, Value) == 2);
+static_assert(offsetof(EFI_USB_DEVICE_REQUEST, Index) == 4);
 static_assert(sizeof(EFI_USB_DEVICE_REQUEST) == 8);
 
 struct [[gnu::packed]] EFI_USB_DEVICE_DESCRIPTOR {
@@ -32,6 +36,7 @@ struct [[gnu::packed]] EFI_USB_DEVICE_DESCRIPTOR {
   UINT8 StrSerialNumber;
   UINT8 NumConfigurations;
 };
+static_assert(offsetof(EFI_USB_DEVICE_DESCRIPTOR, StrProduct) == 15);
 static_assert(sizeof(EFI_USB_DEVICE_DESCRIPTOR) == 18);
 
 struct EFI_USB_INTERFACE_DESCRIPTOR {
@@ -45,6 +50,9 @@ struct EFI_USB_INTERFACE_DESCRIPTOR {
   UINT8 InterfaceProtocol;
   UINT8 Interface;
 };
+static_assert(offsetof(EFI_USB_INTERFACE_DESCRIPTOR, InterfaceNumber) == 2);
+static_assert(offsetof(EFI_USB_INTERFACE_DESCRIPTOR, NumEndpoints) == 4);
+static_assert(offsetof(EFI_USB_INTERFACE_DESCRIPTOR, InterfaceProtocol) == 7);
 static_assert(sizeof(EFI_USB_INTERFACE_DESCRIPTOR) == 9);
 
 struct [[gnu::packed]] EFI_USB_ENDPOINT_DESCRIPTOR {
@@ -55,6 +63,8 @@ struct [[gnu::packed]] EFI_USB_ENDPOINT_DESCRIPTOR {
   UINT16 MaxPacketSize;
   UINT8 Interval;
 };
+static_assert(offsetof(EFI_USB_ENDPOINT_DESCRIPTOR, EndpointAddress) == 2);
+static_assert(offsetof(EFI_USB_ENDPOINT_DESCRIPTOR, Attributes) == 3);
 static_assert(sizeof(EFI_USB_ENDPOINT_DESCRIPTOR) == 7);
 
 struct EFI_USB_IO_PROTOCOL {
@@ -75,4 +85,10 @@ struct EFI_USB_IO_PROTOCOL {
   EFI_STATUS (*UsbGetStringDescriptor)(EFI_USB_IO_PROTOCOL *This, UINT16 LanguageId, UINT8 StringId, CHAR16 **String);
   UNUSED_MEMBER UsbGetSupportedLanguages, UsbPortReset;
 };
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbControlTransfer) == 0);
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbBulkTransfer) == 8);
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbGetDeviceDescriptor) == 48);
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbGetInterfaceDescriptor) == 64);
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbGetEndpointDescriptor) == 72);
+static_assert(offsetof(EFI_USB_IO_PROTOCOL, UsbGetStringDescriptor) == 80);
 static_assert(sizeof(EFI_USB_IO_PROTOCOL) == 104);

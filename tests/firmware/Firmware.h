@@ -71,7 +71,7 @@ class FIRMWARE {
   // The expressions of the assertions that have failed since the last call.
   std::vector<std::string> TakeAssertions() { return std::exchange(Ports.Assertions, {}); }
 
-  FAULT Allocations, VariableCalls, FileCalls, Installs, Uninstalls;
+  FAULT Allocations, VariableCalls, FileCalls, HiiWrites, Installs, Uninstalls;
 
   std::unordered_map<void *, UINTN> Pool;
   UINTN PoolInUse = 0;

@@ -118,8 +118,10 @@ TEST_F(FormSection, AFailureLeavesTheListAlone) {
       {FormsPackageOf(FormOf(1, LabelOf(0x5A74))), EFI_NOT_FOUND},
       {FormsPackageOf(FormOf(1, Hex("03 00") + Section())), EFI_INVALID_PARAMETER},
       {FormsPackageOf(FormOf(1, Section(Hex("03 7F")))), EFI_INVALID_PARAMETER},
+      {FormsPackageOf(FormOf(1, Section())), EFI_DEVICE_ERROR},  // The only one that gets as far as the database.
   };
   for (const auto &[Forms, Status] : Cases) {
+    Machine.HiiWrites.FailIn(2);
     const EFI_HII_HANDLE Handle = Register(Forms);
     EXPECT_EQ(Update(Handle, 1, First), Status);
     EXPECT_EQ(Exported(Handle), PackageList(Forms));

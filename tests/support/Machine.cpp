@@ -24,11 +24,28 @@ std::optional<BLOB> ReadDefault(const EFI_GUID &File) {
   return Found != Machine().DefaultFiles.end() ? std::optional{Found->second} : std::nullopt;
 }
 
+template <auto MEMBER>
+void AddHiiFault(auto &Protocol) {
+  static std::remove_reference_t<decltype(Protocol.*MEMBER)> Original;
+  Original = Protocol.*MEMBER;
+  Protocol.*MEMBER = [](auto... Arguments) {
+    return Machine().HiiWrites.Strikes() ? EFI_DEVICE_ERROR : Original(Arguments...);
+  };
+}
+
 }  // namespace
 
 MACHINE::MACHINE() : Disk(NewDevice(PciNode(0x1F, 2)), u"DISK") {
   InstallPlatformServices({LoadVariable, SaveVariable}, ReadDefault);
   WatchVariableCalls();
+  mDatabase = *FindProtocol<EFI_HII_DATABASE_PROTOCOL>();
+  mStrings = *FindProtocol<EFI_HII_STRING_PROTOCOL>();
+  AddHiiFault<&EFI_HII_DATABASE_PROTOCOL::NewPackageList>(mDatabase);
+  AddHiiFault<&EFI_HII_DATABASE_PROTOCOL::UpdatePackageList>(mDatabase);
+  AddHiiFault<&EFI_HII_STRING_PROTOCOL::NewString>(mStrings);
+  AddHiiFault<&EFI_HII_STRING_PROTOCOL::SetString>(mStrings);
+  ProvideProtocol(&mDatabase);
+  ProvideProtocol(&mStrings);
   HiiServicesConstructor(nullptr, gST);  // For tests that use the libraries without the driver.
 }
 

@@ -3,6 +3,8 @@
 
 #include "tests/firmware/Volume.h"
 #include "uefi/HiiConfigAccess.h"
+#include "uefi/HiiDatabase.h"
+#include "uefi/HiiString.h"
 #include "uefi/LoadedImage.h"
 
 // The variables that exist, by name.
@@ -35,4 +37,9 @@ class MACHINE : public FIRMWARE {
   EFI_LOADED_IMAGE_PROTOCOL LoadedImage{};
   EFI_HANDLE Image = nullptr;
   EFI_HANDLE Device = nullptr;  // The handle that the driver has made.
+
+ private:
+  // Setup's two protocols, with the faults in front of what writes.
+  EFI_HII_DATABASE_PROTOCOL mDatabase{};
+  EFI_HII_STRING_PROTOCOL mStrings{};
 };
