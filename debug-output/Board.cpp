@@ -1,5 +1,8 @@
 #include "debug-output/Board.h"
 
+#include <iterator>
+#include <optional>
+
 #include "framework/Chipset.h"
 #include "framework/Hardware.h"
 
@@ -49,6 +52,15 @@ bool IsActive(const SUPER_IO_UART &Uart) {
   return IoRead8(SUPER_IO_DATA_PORT) == 1;
 }
 
+// An unconfigured device gives no address, an absent one reads as I/O space, and a sum that wraps lands
+// low. Writing there would hit somebody's memory.
+std::optional<UINT32> MirrorBase(UINT32 BaseRegister) {
+  constexpr UINT32 IO_SPACE = 0x1;
+  const UINT32 Base = BaseRegister & ~UINT32{0xFF};
+  const bool Wraps = Base > UINT32_MAX - std::end(DECODE_MIRRORS)[-1].Offset;
+  return Base == 0 || (BaseRegister & IO_SPACE) != 0 || Wraps ? std::nullopt : std::optional{Base};
+}
+
 }  // namespace
 
 EFI_STATUS BoardSerialPortHook() {
@@ -58,12 +70,9 @@ EFI_STATUS BoardSerialPortHook() {
 
 void EnableLpcComDecode() {
   IoWrite32(PCI_ADDRESS_PORT, SIDEBAND_BASE_REGISTER);
-  const UINT32 BaseRegister = IoRead32(PCI_DATA_PORT);
-  const UINT32 Base = BaseRegister & ~UINT32{0xFF};
-  // An absent or unconfigured device gives no address; writing there would hit somebody's memory.
-  if (BaseRegister != UINT32_MAX && Base != 0) {
+  if (const auto Base = MirrorBase(IoRead32(PCI_DATA_PORT))) {
     for (const DECODE_MIRROR &Mirror : DECODE_MIRRORS) {
-      const UINT32 Address = Base + Mirror.Offset;
+      const UINT32 Address = *Base + Mirror.Offset;
       MmioRead32(Address);
       MmioWrite32(Address, Mirror.Value & Mirror.Mask);
     }

@@ -118,7 +118,7 @@ EFI_STATUS ReceiveCommandStatus(const BULK_PIPES &Pipes) {
 }  // namespace
 
 EFI_STATUS GetUsbInquiryProductId(EFI_USB_IO_PROTOCOL *UsbIo, UINT8 Lun, CHAR16 *ProductId) {
-  UINT8 Data[INQUIRY_DATA_SIZE]{};
+  UINT8 Data[INQUIRY_DATA_SIZE];
   RETURN_IF_ERROR(UsbInquiryWithRetries(UsbIo, Lun, Data));
   for (const UINT8 Char : BYTES{&Data[INQUIRY_PRODUCT_ID_OFFSET], INQUIRY_PRODUCT_ID_LENGTH}) {
     if (Char == 0) {
@@ -145,6 +145,7 @@ EFI_STATUS UsbBulkOnlyInquiry(EFI_USB_IO_PROTOCOL *UsbIo, UINT8 Lun, void *Inqui
   BULK_PIPES Pipes{};
   RETURN_IF_ERROR(FindPipes(UsbIo, &Pipes));
   RETURN_IF_ERROR(SendInquiry(Pipes, Lun));
+  std::memset(InquiryData, 0, INQUIRY_DATA_SIZE);  // A short answer must keep nothing of an earlier try.
   Receive(Pipes, InquiryData, INQUIRY_DATA_SIZE);
   return ReceiveCommandStatus(Pipes);
 }

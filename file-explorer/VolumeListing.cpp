@@ -70,7 +70,7 @@ POOL<CHAR16> MakeVolumeLine(const EFI_FILE_SYSTEM_VOLUME_LABEL *VolumeLabel, TEX
 // A volume that is left out is no error.
 EFI_STATUS AddVolume(EFI_HANDLE Handle, PLATFORM_DEVICE_NAME_PROTOCOL *Naming) {
   const auto *Path = FindProtocol<EFI_DEVICE_PATH_PROTOCOL>(Handle);
-  if (IsHidden(Handle, Path)) {
+  if (Path == nullptr || IsHidden(Handle, Path)) {
     return EFI_SUCCESS;
   }
   OWNED_ENTRY MenuEntry{CreateExplorerEntry(EXPLORER_CONTEXT_KIND_FILE)};
@@ -84,9 +84,6 @@ EFI_STATUS AddVolume(EFI_HANDLE Handle, PLATFORM_DEVICE_NAME_PROTOCOL *Naming) {
   Volume.FileHandle = OpenVolumeRoot(Handle);
   if (Volume.FileHandle == nullptr) {
     return EFI_SUCCESS;
-  }
-  if (Path == nullptr) {
-    return EFI_NOT_FOUND;
   }
 
   MenuEntry->HelpString = PlatformDeviceName(Naming, Path).Release();
@@ -111,17 +108,22 @@ EFI_STATUS AddVolume(EFI_HANDLE Handle, PLATFORM_DEVICE_NAME_PROTOCOL *Naming) {
   return EFI_SUCCESS;
 }
 
-}  // namespace
-
-EFI_STATUS CollectFileSystems(EXPLORER_CONTEXT *Context) {
+EFI_STATUS AddVolumes() {
   auto *Naming = FindProtocol<PLATFORM_DEVICE_NAME_PROTOCOL>();
   RETURN_IF_ERROR(RefreshRemovableMedia());
-  const HANDLE_LIST Volumes = FindHandles(EFI_SIMPLE_FILE_SYSTEM_PROTOCOL::GUID);
-  for (const EFI_HANDLE Volume : Volumes) {
+  for (const EFI_HANDLE Volume : FindHandles(EFI_SIMPLE_FILE_SYSTEM_PROTOCOL::GUID)) {
     if (gFileSystemMenu.MenuNumber < EXPLORER_MENU_LIMIT) {
       RETURN_IF_ERROR(AddVolume(Volume, Naming));
     }
   }
-  Context->FileSystemFound = Volumes.Count != 0;
   return EFI_SUCCESS;
+}
+
+}  // namespace
+
+EFI_STATUS CollectFileSystems(EXPLORER_CONTEXT *Context) {
+  const EFI_STATUS Status = AddVolumes();
+  // Asked apart from the list, since this question needs no memory.
+  Context->FileSystemFound = FindProtocol<EFI_SIMPLE_FILE_SYSTEM_PROTOCOL>() != nullptr;
+  return Status;
 }

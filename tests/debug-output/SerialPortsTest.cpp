@@ -78,6 +78,10 @@ TEST_F(SerialPorts, AWriteGivesUpWithoutItsFifos) {
 TEST_F(SerialPorts, TheChipsetsMirrorsAreWrittenOnlyAtARealAddress) {
   const std::pair<UINT32, std::string> Cases[] = {
       {0xFD000004, "FDEF2770? FDEF2770=1010 FDEF2774? FDEF2774=0B "},
+      {0xFF10D800, "FFFFFF70? FFFFFF70=1010 FFFFFF74? FFFFFF74=0B "},
+      {0xFF10D900, ""},
+      {0xFFF00004, ""},
+      {0x000001F1, ""},
       {0xFFFFFFFF, ""},
       {0x00000004, ""},
   };

@@ -82,6 +82,12 @@ TEST_F(UsbDisk, IsNamedByItsInquiryData) {
   EXPECT_EQ(Usb.LastCommand, Hex("55534243 00000000 24000000 80 09 0C  12 20 00 00 24") + BLOB(11));
 }
 
+TEST_F(UsbDisk, KeepsNothingOfAFailedTry) {
+  Usb.Script = {
+      {}, InquiryData("Line noise"), CommandStatus(1), {}, {Part(InquiryData("Disk").Data, 0, 20)}, CommandStatus(0)};
+  EXPECT_EQ(Model(), u"Disk");
+}
+
 TEST_F(UsbDisk, FallsBackToItsProductStringAfterFiveTries) {
   EXPECT_EQ(Model(), std::nullopt);
   EXPECT_EQ(Usb.Log, "out02 out02 out02 out02 out02 ");

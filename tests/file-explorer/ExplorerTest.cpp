@@ -92,16 +92,27 @@ TEST_F(Explorer, DescribesEachVolumeAndLeavesSomeOut) {
   EXPECT_EQ(Removable.FirstBlockReads, 1U);
   EXPECT_EQ(Fixed.FirstBlockReads, 0U);
 
-  // Only a removable medium can be the management controller's. A volume without a path ends the list.
+  // Only a removable medium can be the management controller's. A volume without a path hides no other.
   Removable.Medium.RemovableMedia = FALSE;
   const VOLUME Pathless{nullptr}, Late{Machine.NewDevice(PciNode(7))};
   Lines.emplace_back(u"[R] Pci(6|0)/Usb(1,0): KYR Drive");
+  Lines.emplace_back(u"[NO VOLUME LABEL] Pci(7|0)");
   EXPECT_EQ(Start(), EFI_SUCCESS);
   EXPECT_EQ(Page(), Lines);
   ReleaseExplorer(&Context);
 }
 
 TEST_F(Explorer, TellsNoVolumeToShowFromNoVolumeAtAll) {
+  const BLOCK_DEVICE Removable{Machine.NewDevice(PciNode(2)), true};
+  for (UINTN Failing = 1; !Machine.Allocations.Pending(); ++Failing) {
+    Context.FileSystemFound = FALSE;
+    Machine.Allocations.FailIn(Failing);
+    Start();
+    EXPECT_TRUE(Context.FileSystemFound) << Failing;
+  }
+  Machine.Allocations = {};
+  Machine.TakeAssertions();  // Those that report the lack of memory.
+
   Machine.Disk.Vanished = true;
   EXPECT_EQ(Start(), EFI_SUCCESS);
   EXPECT_TRUE(Context.FileSystemFound);
