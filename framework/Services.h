@@ -59,6 +59,12 @@ EFI_STATUS UninstallProtocol(EFI_HANDLE Handle, const PROTOCOL *Interface) {
   return gBS->UninstallMultipleProtocolInterfaces(Handle, &PROTOCOL::GUID, Interface, nullptr);
 }
 
+// For a way out that may be taken twice, or after the installation failed.
+template <class PROTOCOL>
+EFI_STATUS UninstallProtocolIfPresent(EFI_HANDLE Handle, const PROTOCOL *Interface) {
+  return FindProtocol<PROTOCOL>(Handle) == Interface ? UninstallProtocol(Handle, Interface) : EFI_SUCCESS;
+}
+
 struct HANDLE_LIST {
   POOL<EFI_HANDLE> Handles;
   UINTN Count = 0;

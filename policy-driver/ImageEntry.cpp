@@ -26,15 +26,17 @@ constexpr EFI_STATUS (*CONSTRUCTORS[])(EFI_HANDLE, EFI_SYSTEM_TABLE *) = {
     HiiServicesConstructor,
 };
 
-void RunDestructors(EFI_HANDLE ImageHandle) {
+EFI_STATUS RunDestructors(EFI_HANDLE ImageHandle) {
   const EFI_STATUS Status = DebugLevelMaskDestructor(ImageHandle, gST);
   ASSERT_EFI_ERROR(Status);
+  return Status;
 }
 
+// After an error the image stays in memory, and the platform may try again.
 EFI_STATUS UnloadImage(EFI_HANDLE ImageHandle) {
   RETURN_IF_ERROR(PolicyDriverUnload(ImageHandle));
+  RETURN_IF_ERROR(RunDestructors(ImageHandle));
   ReleaseCryptoLibrary();
-  RunDestructors(ImageHandle);
   return EFI_SUCCESS;
 }
 

@@ -47,16 +47,41 @@ void ResetPageState(POLICY_PRIVATE_DATA *Private) {
   State.HashAlgorithm = HASH_CHOICE_SHA256;
 }
 
-// Whatever holds string ids of the package list goes with it.
-void TakeDownPageSet(POLICY_PRIVATE_DATA *Private) {
+// After an error Stop takes back what was done so far.
+EFI_STATUS PublishPageSet(POLICY_PRIVATE_DATA *Private) {
+  Private->ConfigAccess = {PolicyExtractConfig, PolicyRouteConfig, PolicyFormCallback};
+  const EFI_STATUS Status = InstallProtocol(&Private->DriverHandle, &Private->ConfigAccess);
+  ASSERT_EFI_ERROR(Status);
+  RETURN_IF_ERROR(Status);
+
+  Private->HiiHandle = AddPackageListToDatabase(&POLICY_FORM_SET_GUID, Private->DriverHandle,
+                                                {StringPackagesBlock(), FormsPackageBlock()});
+  if (Private->HiiHandle == nullptr) {
+    return EFI_OUT_OF_RESOURCES;
+  }
+  Private->Languages = ListPackageLanguages(Private->HiiHandle);
+  if (Private->Languages == nullptr) {
+    Private->Languages = DuplicateText("en-US").Release();
+  }
+  ResetPageState(Private);
+  Private->Explorer.HiiHandle = Private->HiiHandle;
+  Private->Explorer.FormSetGuid = &POLICY_FORM_SET_GUID;
+  Private->Explorer.EndLabel = FORM_END_LABEL;
+  return EFI_SUCCESS;
+}
+
+EFI_STATUS WithdrawPageSet(POLICY_PRIVATE_DATA *Private) {
+  // First, since nothing may go while the browser can still call.
+  RETURN_IF_ERROR(UninstallProtocolIfPresent(Private->DriverHandle, &Private->ConfigAccess));
   if (Private->HiiHandle != nullptr) {
     RemovePackageListFromDatabase(std::exchange(Private->HiiHandle, nullptr));
   }
-  UninstallProtocol(Private->DriverHandle, &Private->ConfigAccess);
+  // Whatever holds string ids of the package list goes with it.
   ReleaseIfNotNull(std::exchange(Private->Languages, nullptr));
   ReleaseExplorer(&Private->Explorer);
   ReleaseAllListings();
   ForgetFirmwarePage();
+  return EFI_SUCCESS;
 }
 
 EFI_STATUS InstallDriver(POLICY_PRIVATE_DATA *Private, EFI_HANDLE ImageHandle) {
@@ -95,12 +120,12 @@ EFI_STATUS PolicyDriverEntryPoint(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *) {
 
 EFI_STATUS PolicyDriverUnload(EFI_HANDLE ImageHandle) {
   POLICY_PRIVATE_DATA *Private = mPolicyPrivate;
+  if (Private == nullptr) {
+    return EFI_SUCCESS;
+  }
   if (Private->DriverHandle != nullptr) {
     // The platform stops a driver that has claimed the device path before it lets the path go.
     RETURN_IF_ERROR(UninstallProtocol(Private->DriverHandle, &PolicyVendorDevicePath.Header));
-    if (Private->Languages != nullptr) {
-      TakeDownPageSet(Private);  // Started without the claim, and so never stopped.
-    }
     Private->DriverHandle = nullptr;
   }
   RETURN_IF_ERROR(UninstallProtocol(ImageHandle, &Private->DriverBinding));
@@ -123,28 +148,18 @@ EFI_STATUS PolicyBindingSupported(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE 
 
 EFI_STATUS PolicyBindingStart(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE ControllerHandle,
                               EFI_DEVICE_PATH_PROTOCOL *) {
-  POLICY_PRIVATE_DATA *Private = PRIVATE_FROM(This, DriverBinding);
   EFI_STATUS Status = ClaimController(This, ControllerHandle);
   ASSERT_EFI_ERROR(Status);
+  RETURN_IF_ERROR(Status);
 
-  Private->ConfigAccess = {PolicyExtractConfig, PolicyRouteConfig, PolicyFormCallback};
-  Status = InstallProtocol(&Private->DriverHandle, &Private->ConfigAccess);
-  ASSERT_EFI_ERROR(Status);
-
-  Private->HiiHandle = AddPackageListToDatabase(&POLICY_FORM_SET_GUID, Private->DriverHandle,
-                                                {StringPackagesBlock(), FormsPackageBlock()});
-  ResetPageState(Private);
-  Private->Languages = Private->HiiHandle != nullptr ? ListPackageLanguages(Private->HiiHandle) : nullptr;
-  if (Private->Languages == nullptr) {
-    Private->Languages = DuplicateText("en-US").Release();
+  Status = PublishPageSet(PRIVATE_FROM(This, DriverBinding));
+  if (EFI_ERROR(Status)) {
+    PolicyBindingStop(This, ControllerHandle, 0, nullptr);
   }
-  Private->Explorer.HiiHandle = Private->HiiHandle;
-  Private->Explorer.FormSetGuid = &POLICY_FORM_SET_GUID;
-  Private->Explorer.EndLabel = FORM_END_LABEL;
   return Status;
 }
 
 EFI_STATUS PolicyBindingStop(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE ControllerHandle, UINTN, EFI_HANDLE *) {
-  TakeDownPageSet(PRIVATE_FROM(This, DriverBinding));
+  RETURN_IF_ERROR(WithdrawPageSet(PRIVATE_FROM(This, DriverBinding)));
   return ReleaseController(This, ControllerHandle);
 }

@@ -12,11 +12,16 @@ extern POLICY_PRIVATE_DATA *mPolicyPrivate;
 EFI_STATUS PolicyDriverEntryPoint(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable);
 
 // When a protocol cannot be uninstalled, the context that it points into stays, and so must the image.
+// Each further call goes on where the last one ended.
 EFI_STATUS PolicyDriverUnload(EFI_HANDLE ImageHandle);
 
 EFI_STATUS PolicyBindingSupported(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE ControllerHandle,
                                   EFI_DEVICE_PATH_PROTOCOL *RemainingDevicePath);
+
+// Either shows the page set or undoes what it did.
 EFI_STATUS PolicyBindingStart(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE ControllerHandle,
                               EFI_DEVICE_PATH_PROTOCOL *RemainingDevicePath);
+
+// When the configuration access protocol cannot be uninstalled, the driver stays started.
 EFI_STATUS PolicyBindingStop(EFI_DRIVER_BINDING_PROTOCOL *This, EFI_HANDLE ControllerHandle, UINTN NumberOfChildren,
                              EFI_HANDLE *ChildHandleBuffer);

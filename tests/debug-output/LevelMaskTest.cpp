@@ -74,6 +74,16 @@ TEST_F(LevelMask, SettlesOnceAndOnlyAtALowPriority) {
   EXPECT_EQ(QueryDebugLevelMask(), 1U);
 }
 
+TEST_F(LevelMask, TheCmosYieldsToAMaskThatWasSetBefore) {
+  SetCmosMask(1);
+  Firmware.Tpl = TPL_NOTIFY;
+  Load();
+  auto *Protocol = FindProtocol<DEBUG_LEVEL_MASK_PROTOCOL>(Image);
+  Protocol->SetLevelMask(Protocol, 0x40);
+  Firmware.Tpl = TPL_APPLICATION;
+  EXPECT_EQ(QueryDebugLevelMask(), 0x40U);
+}
+
 TEST_F(LevelMask, OthersChangeItThroughTheProtocol) {
   Load();
   auto *Protocol = FindProtocol<DEBUG_LEVEL_MASK_PROTOCOL>(Image);

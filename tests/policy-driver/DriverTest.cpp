@@ -83,25 +83,59 @@ TEST_F(Driver, AFailedEntryUndoesWhatItDid) {
 }
 
 TEST_F(Driver, StaysLoadedWhenAnUninstallFails) {
-  for (const UINTN Failing : {1, 3}) {  // The device path; the binding, after the configuration access.
+  // The device path, the configuration access, the binding, the mask.
+  for (const UINTN Failing : {1, 2, 3, 4}) {
+    SCOPED_TRACE(Failing);
+    const UINTN Before = ProtocolCount(Machine);
     Machine.Boot();
     Machine.Uninstalls.FailIn(Failing);
-    EXPECT_EQ(Machine.UnloadDriver(), EFI_ACCESS_DENIED);
+    ASSERT_EQ(Machine.UnloadDriver(), EFI_ACCESS_DENIED);
+    EXPECT_EQ(Machine.TakeAssertions().size(), Failing == 4 ? 1U : 0U);
     EXPECT_NE(FindProtocol<DEBUG_LEVEL_MASK_PROTOCOL>(Machine.Image), nullptr);
-    EXPECT_EQ(FindProtocol<EFI_DRIVER_BINDING_PROTOCOL>(Machine.Image)->ImageHandle, Machine.Image);
+    if (Failing <= 3) {
+      EXPECT_EQ(FindProtocol<EFI_DRIVER_BINDING_PROTOCOL>(Machine.Image)->ImageHandle, Machine.Image);
+    }
+    if (Failing <= 2) {
+      Setup.Open().Choose(PK_LINK).See(u"A Platform Key is not installed.");
+    }
     EXPECT_EQ(Machine.UnloadDriver(), EFI_SUCCESS);
+    EXPECT_EQ(ProtocolCount(Machine), Before + 1);  // The loaded image.
   }
 }
 
-TEST_F(Driver, StartsWithoutItsClaimOrItsPackagesAndStillUnloadsCleanly) {
-  Machine.LoadDriver();
-  auto *Binding = FindProtocol<EFI_DRIVER_BINDING_PROTOCOL>(Machine.Image);
-  Machine.Allocations.FailIn(1);
-  EXPECT_EQ(Binding->Start(Binding, nullptr, nullptr), EFI_SUCCESS);
-  EXPECT_THAT(Machine.TakeAssertions(), ElementsAre("!EFI_ERROR (Status)"));
-  EXPECT_STREQ(mPolicyPrivate->Languages, "en-US");
+TEST_F(Driver, UnloadsWithoutAMaskProtocolToUninstall) {
+  Machine.Installs.FailIn(1);
+  Machine.Boot();
   EXPECT_EQ(Machine.UnloadDriver(), EFI_SUCCESS);
-  EXPECT_EQ(FindProtocol<EFI_HII_CONFIG_ACCESS_PROTOCOL>(), nullptr);
+  EXPECT_EQ(Machine.TakeAssertions().size(), 1U);
+}
+
+TEST_F(Driver, AFailedStartUndoesWhatItDid) {
+  Machine.LoadDriver();
+  const UINTN Before = ProtocolCount(Machine);
+  for (FAULT *Fault : {&Machine.Installs, &Machine.Allocations, &Machine.HiiWrites}) {
+    Fault->FailIn(1);
+    EXPECT_EQ(Machine.Connect(), EFI_OUT_OF_RESOURCES);
+    EXPECT_EQ(FindFormsToShow(), nullptr);
+    EXPECT_EQ(ProtocolCount(Machine), Before);
+    EXPECT_EQ(Machine.Pool.size(), 1U);
+  }
+  ASSERT_EQ(Machine.Connect(), EFI_SUCCESS);
+
+  // Without the claim it does nothing, least of all register a second package list.
+  auto *Binding = FindProtocol<EFI_DRIVER_BINDING_PROTOCOL>(Machine.Image);
+  EXPECT_EQ(Binding->Start(Binding, Machine.Device, nullptr), EFI_ALREADY_STARTED);
+  Setup.Open().Choose(PK_LINK).See(u"A Platform Key is not installed.");
+  EXPECT_EQ(Machine.Disconnect(), EFI_SUCCESS);
+  EXPECT_EQ(FindFormsToShow(), nullptr);
+  EXPECT_THAT(Machine.TakeAssertions(), ElementsAre("!EFI_ERROR (Status)", "!EFI_ERROR (Status)"));
+}
+
+TEST_F(Driver, StartsInEnglishWhenItCannotListItsLanguages) {
+  Machine.LoadDriver();
+  Machine.Allocations.FailIn(2);  // After the package list.
+  EXPECT_EQ(Machine.Connect(), EFI_SUCCESS);
+  EXPECT_STREQ(mPolicyPrivate->Languages, "en-US");
 }
 
 TEST_F(Varstores, EveryStartGivesTheInitialPageState) {
