@@ -74,7 +74,7 @@ EFI_STATUS AppendAuthenticatedPayloadLists(const UINT8 *Payload, UINTN PayloadSi
   }
   const BYTES Signed = BYTES{Payload, PayloadSize}.From(offsetof(EFI_VARIABLE_AUTHENTICATION_2, AuthInfo));
   const auto CertificateSize = Signed.Read<UINT32>(offsetof(WIN_CERTIFICATE, dwLength));
-  if (!CertificateSize || *CertificateSize > Signed.Size) {
+  if (!CertificateSize || *CertificateSize < sizeof(WIN_CERTIFICATE_UEFI_GUID) || *CertificateSize > Signed.Size) {
     return EFI_COMPROMISED_DATA;
   }
   return AppendToImage({Signed.From(*CertificateSize)}, List, ListSize);

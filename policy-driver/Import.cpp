@@ -2,6 +2,7 @@
 
 #include "file-explorer/FileUtil.h"
 #include "framework/Status.h"
+#include "framework/Variable.h"
 #include "hii-lib/StringHelpers.h"
 #include "policy-driver/Browse.h"
 #include "policy-driver/Databases.h"
@@ -38,9 +39,6 @@ EFI_STATUS DigestToSignatureList(BYTES Digest, const EFI_GUID *Owner, EFI_SIGNAT
 EFI_STATUS FileToSignatureList(const POLICY_PRIVATE_DATA *Private, const IMPORT_KINDS &Accepted,
                                const CHAR16 *Extension, BYTES File, EFI_SIGNATURE_LIST **List, UINTN *ListSize) {
   const EFI_GUID *Owner = &Private->ImportOwnerGuid;
-  if (File.Size == 0) {
-    return EFI_UNSUPPORTED;
-  }
   if (IsCertificateFileName(Extension)) {
     return NewSignatureList(File, Owner, &EFI_CERT_X509_GUID, List, ListSize);
   }
@@ -62,6 +60,11 @@ EFI_STATUS Import(const POLICY_PRIVATE_DATA *Private, const EXPLORER_CONTEXT *Ex
   if (Explorer->SelectedFile == nullptr) {
     return EFI_NOT_FOUND;
   }
+  // The page grays the import out while there is a PK, but it is stale after Esc or a failed read.
+  const bool IsPk = Database.Number == CURRENT_DB_PK;
+  if (BUFFER Installed; IsPk && ReadVariable(Database.Name, Database.Vendor, &Installed) != EFI_NOT_FOUND) {
+    return EFI_ACCESS_DENIED;
+  }
   const CHAR16 *FileName = Explorer->SelectedFile->Context->FileName;
   BUFFER File;
   RETURN_IF_ERROR(ReadWholeFile(BrowsedDirectory(Explorer), FileName, File.Data.Out(), &File.Size));
@@ -69,7 +72,7 @@ EFI_STATUS Import(const POLICY_PRIVATE_DATA *Private, const EXPLORER_CONTEXT *Ex
   UINTN ListSize = 0;
   RETURN_IF_ERROR(
       FileToSignatureList(Private, *Database.Files, ExtensionOf(FileName), File.View(), List.Out(), &ListSize));
-  return WritePolicyVariable(Database.Name, &Database.Vendor, List.Get(), ListSize, Database.Number != CURRENT_DB_PK);
+  return WritePolicyVariable(Database.Name, &Database.Vendor, List.Get(), ListSize, !IsPk);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ void StartImportBrowse(POLICY_PRIVATE_DATA *Private, EXPLORER_CONTEXT *Explorer)
 void SetImportOwnerGuid(POLICY_PRIVATE_DATA *Private, const CHAR16 *Text);
 
 // Ends on the result page. A certificate is stored as it is: judging it is the platform's business.
+// A PK is imported only where there is none.
 void ImportSelectedFile(POLICY_PRIVATE_DATA *Private, EXPLORER_CONTEXT *Explorer);
 
 BOOLEAN IsCertificateFileName(const CHAR16 *Extension);

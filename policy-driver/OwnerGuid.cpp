@@ -1,6 +1,7 @@
 #include "policy-driver/OwnerGuid.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/Text.h"
 
@@ -18,18 +19,20 @@ struct GUID_READER {
     return Taken;
   }
 
-  // The lenient reading stops at a mistyped digit, which would silently give another GUID.
-  UINT64 Number(UINTN Count) {
+  // A mistyped digit, at which the lenient reading stops, or one too many would silently give another GUID.
+  template <class FIELD>
+  FIELD Number(UINTN Count) {
     TEXT Digits = Take(Count);
     const UINT64 Value = TakeHexNumber(Digits);
-    Valid = Valid && Digits.empty();
-    return Value;
+    Valid = Valid && Digits.empty() && Value <= std::numeric_limits<FIELD>::max();
+    return static_cast<FIELD>(Value);
   }
 
   void Dash() { Valid = Take(1) == u"-" && Valid; }
 
-  UINT64 Group() {
-    const UINT64 Value = Number(Rest.find(u'-'));
+  template <class FIELD>
+  FIELD Group() {
+    const auto Value = Number<FIELD>(Rest.find(u'-'));
     Dash();
     return Value;
   }
@@ -40,14 +43,14 @@ struct GUID_READER {
 EFI_STATUS ParseOwnerGuidText(const CHAR16 *Text, UINTN Length, EFI_GUID *Guid) {
   GUID_READER Reader{{Text, std::find(Text, Text + Length, u'\0')}};
   EFI_GUID Parsed{};
-  Parsed.Data1 = static_cast<UINT32>(Reader.Group());
-  Parsed.Data2 = static_cast<UINT16>(Reader.Group());
-  Parsed.Data3 = static_cast<UINT16>(Reader.Group());
+  Parsed.Data1 = Reader.Group<UINT32>();
+  Parsed.Data2 = Reader.Group<UINT16>();
+  Parsed.Data3 = Reader.Group<UINT16>();
   for (UINTN Index = 0; Index < sizeof(Parsed.Data4); ++Index) {
     if (Index == 2) {
       Reader.Dash();
     }
-    Parsed.Data4[Index] = static_cast<UINT8>(Reader.Number(2));
+    Parsed.Data4[Index] = Reader.Number<UINT8>(2);
   }
   if (!Reader.Valid) {
     return EFI_NOT_FOUND;

@@ -86,7 +86,8 @@ EFI_STATUS AppendToImage(std::initializer_list<BYTES> Pieces, EFI_SIGNATURE_LIST
 
 EFI_STATUS AppendSignatureList(const UINT8 *Data, UINTN DataSize, const EFI_GUID *Owner, const EFI_GUID *SignatureType,
                                EFI_SIGNATURE_LIST **List, UINTN *ListSize) {
-  if (Data == nullptr || DataSize > UINT32_MAX - sizeof(EFI_SIGNATURE_LIST) - sizeof(EFI_SIGNATURE_DATA)) {
+  if (Data == nullptr || DataSize == 0 ||
+      DataSize > UINT32_MAX - sizeof(EFI_SIGNATURE_LIST) - sizeof(EFI_SIGNATURE_DATA)) {
     return EFI_INVALID_PARAMETER;
   }
   const EFI_SIGNATURE_DATA Signature{Owner != nullptr ? *Owner : EFI_GUID{}};

@@ -34,7 +34,7 @@ EFI_STATUS RemoveSignatureData(UINT8 *Image, UINTN *ImageSize, UINT64 DataOffset
 // These two grow the pool image *List, which may be null and may move. After an error it is as it was.
 EFI_STATUS AppendToImage(std::initializer_list<BYTES> Pieces, EFI_SIGNATURE_LIST **List, UINTN *ListSize);
 
-// The new list holds one signature. A null Owner is the zero GUID.
+// The new list holds one signature, which must have data. A null Owner is the zero GUID.
 EFI_STATUS AppendSignatureList(const UINT8 *Data, UINTN DataSize, const EFI_GUID *Owner, const EFI_GUID *SignatureType,
                                EFI_SIGNATURE_LIST **List, UINTN *ListSize);
 

@@ -61,6 +61,9 @@ TEST_F(Import, EachDatabaseTakesItsKindsOfFile) {
     EXPECT_EQ(Setup.Choose(u"Import").Form(), u"The " + Words + u" was imported successfully. OK");
     EXPECT_EQ(Machine.Policy, SampleWith(Case.Variable, Before + ListOf(Case.Type, {Case.Data}, {})));
     EXPECT_EQ(SideVariables(), RESET);
+    const auto Write = std::find_if(Machine.VariableWrites.rbegin(), Machine.VariableWrites.rend(),
+                                    [&](const VARIABLE_WRITE &One) { return One.Name == Case.Variable; });
+    EXPECT_EQ(Write->Value.Attributes, Link == PK_LINK ? 0x27U : 0x67U);
     Setup.Choose(u"OK");
     EXPECT_TRUE(Link == PK_LINK ? Setup.IsGrayed(u"Import") : Setup.Options().size() == 4);
   }
@@ -103,6 +106,22 @@ TEST_F(Import, ABadFileOrARefusedWriteChangesNothing) {
   }
 }
 
+TEST_F(Import, NeverReplacesAPlatformKey) {
+  const auto ExpectRefusal = [&](const BLOB &Installed) {
+    Setup.See(u"A Platform Key is not installed.").Choose(u"Import").Browse(u"a.cer").Choose(u"Import");
+    EXPECT_EQ(Setup.Form(), u"ERROR: The import operation did not complete successfully. OK");
+    EXPECT_EQ(Machine.Variable(u"PK"), Installed);
+  };
+  Machine.Disk.Add(u"a.cer", Der);
+  Machine.Policy.erase(u"PK");
+  Setup.Open().ChooseInTurn({PK_LINK, u"Restore", u"Yes"}).Press(SCAN_ESC);
+  ExpectRefusal(DefaultPolicy()[u"PK"]);
+
+  Machine.FailingReads[u"PK"] = EFI_DEVICE_ERROR;
+  StartOver().Choose(PK_LINK);
+  ExpectRefusal(SamplePolicy()[u"PK"]);
+}
+
 TEST_F(Import, TheHashAlgorithmAndTheOwnerAreKeptUntilTheDriverRestarts) {
   const BLOB Hashed = Part(Image, 0, 0x98) + Part(Image, 0x9C, 0xE8 - 0x9C) + Part(Image, 0xF0);
   const auto Imported = [&] {
@@ -134,7 +153,10 @@ TEST_F(Import, ReadsOwnerGuidTexts) {
   const std::pair<const CHAR16 *, std::optional<EFI_GUID>> Cases[] = {
       {u"12345678-9ABC-def0-1122-334455667788 and more", "12345678-9ABC-DEF0-1122-334455667788"_guid},
       {u"1-2-3-4455-66778899AABBCC", "00000001-0002-0003-4455-66778899AABB"_guid},
-      {u" 0x1-12345--4455-66778899AABB", "00000001-2345-0000-4455-66778899AABB"_guid},
+      {u" 0x1-0FFFF--4455-66778899AABB", "00000001-FFFF-0000-4455-66778899AABB"_guid},
+      {u"123456789-ABC-DEF0-1122-334455667788", {}},
+      {u"1-10000-3-4455-66778899AABB", {}},
+      {u"1-2-10000-4455-66778899AABB", {}},
       {u"ZZZZZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZZZZZZZZZZ", {}},
       {u"1234567G-9ABC-DEF0-1122-334455667788", {}},
       {u"12345678-9ABC-DEF0-1x22-334455667788", {}},
