@@ -10,33 +10,43 @@
 
 namespace {
 
-// When a section cannot be rebuilt, the screen still shows older entries than the driver would act
-// on. Dropping the listing makes a delete or an export fail until the next refresh.
-void DropListingUnlessShown(SIGNATURE_LISTING *Listing, EFI_STATUS Shown) {
-  if (Shown == EFI_OUT_OF_RESOURCES) {
-    ReleaseListing(Listing);
+// Returns whether the browser took the new state.
+bool PushPresence(POLICY_PRIVATE_DATA *Private, const DATABASE_PAGE &Page, BOOLEAN HasEntries) {
+  Page.HasEntries.Set(Private->NoCommitValues, HasEntries);
+  Private->NoCommitValues.AllPolicyAbsent = AllPolicyVariablesAbsent();
+  return PushPageState(Private);
+}
+
+// Whatever fails in here, an export never acts on another entry than the one that the page shows.
+void RefreshList(POLICY_PRIVATE_DATA *Private, const POLICY_DATABASE &Database, BUFFER Contents) {
+  SIGNATURE_LISTING *Listing = Database.Listing;
+  BOOLEAN HasEntries = FALSE;
+  DropListedEntries(Listing);
+  ParseSignatureDatabase(Private, Contents.Data.Get(), Contents.Size, &Listing->Entries, &Listing->Count, &HasEntries,
+                         &Listing->StringIds);
+  Listing->Listed = std::move(Contents);
+
+  const LIST_QUESTION &List = *Database.List;
+  const UINT16 ShownSelection = List.Selection.Get(Private->NoCommitValues);
+  List.Selection.Set(Private->NoCommitValues, 0);
+  if (!PushPresence(Private, Database.Page, HasEntries)) {
+    List.Selection.Set(Private->NoCommitValues, ShownSelection);
+  }
+
+  const EFI_STATUS Status =
+      BuildEntryListForm(Listing->Entries, Listing->Count, List.Label, Database.Page.Form, Private->HiiHandle);
+  if (EFI_ERROR(Status) && Status != EFI_NOT_FOUND) {
+    DropListedEntries(Listing);  // The page, if there is one, still has its old list.
   }
 }
 
 EFI_STATUS Refresh(POLICY_PRIVATE_DATA *Private, const POLICY_DATABASE &Database) {
-  NO_COMMIT_VALUES &State = Private->NoCommitValues;
-  SIGNATURE_LISTING *Listing = Database.Listing;
   BUFFER Contents;
   const EFI_STATUS Status = ReadVariable(Database.Name, Database.Vendor, &Contents);
-  BOOLEAN HasEntries = Contents.Size != 0;
-  if (Listing != nullptr) {
-    ReleaseListing(Listing);
-    ParseSignatureDatabase(Private, Contents.Data.Get(), Contents.Size, &Listing->Entries, &Listing->Count,
-                           &HasEntries);
-    Listing->Listed = std::move(Contents);
-    Database.List->Selection.Set(State, 0);
-  }
-  Database.Page.HasEntries.Set(State, HasEntries);
-  State.AllPolicyAbsent = AllPolicyVariablesAbsent();
-  PushPageState(Private);
-  if (Listing != nullptr) {
-    DropListingUnlessShown(Listing, BuildEntryListForm(Listing->Entries, Listing->Count, Database.List->Label,
-                                                       Database.Page.Form, Private->HiiHandle));
+  if (Database.Listing != nullptr) {
+    RefreshList(Private, Database, std::move(Contents));
+  } else {
+    PushPresence(Private, Database.Page, Contents.Size != 0);
   }
   return Status;
 }
@@ -52,32 +62,30 @@ EFI_STATUS ReportChange(POLICY_PRIVATE_DATA *Private, const DATABASE_PAGE &Page,
 
 void ConfirmDelete(POLICY_PRIVATE_DATA *Private, const POLICY_DATABASE &Database) {
   const DATABASE_PAGE &Page = Database.Page;
-  const auto Ask = [&](EFI_STRING_ID EntryText, EFI_STRING_ID Warning) {
-    return ShowConfirmationPage(Private->HiiHandle, EntryText, Warning, Database.Delete.Question, Page.Form,
-                                Page.Question(STEP_DELETE_YES));
-  };
-  SIGNATURE_LISTING *Listing = Database.Listing;
+  const EFI_QUESTION_ID Yes = Page.Question(STEP_DELETE_YES);
+  const SIGNATURE_LISTING *Listing = Database.Listing;
   if (Listing == nullptr) {
-    Ask(STR_NONE, STR_NO_PK_WARNING);
-    return;
-  }
-  const UINT16 Selection = Database.List->Selection.Get(Private->NoCommitValues);
-  if (Selection >= Listing->Count) {
+    ShowConfirmationPage(Private->HiiHandle, STR_NONE, STR_NO_PK_WARNING, Database.Delete.Question, Page.Form, Yes);
+  } else if (const UINT16 Selection = Database.List->Selection.Get(Private->NoCommitValues);
+             Selection < Listing->Count) {
+    AskAboutEntry(Private->HiiHandle, Listing->Entries[Selection], Database.Delete.Question, Page.Form, Yes);
+  } else {
     ReportChange(Private, Page, Database.Delete, STEP_DELETE_OK, EFI_NOT_FOUND);
-    return;
   }
-  DropListingUnlessShown(Listing, Ask(Listing->Entries[Selection].StringId, STR_NONE));
 }
 
-EFI_STATUS Delete(const POLICY_PRIVATE_DATA *Private, const POLICY_DATABASE &Database) {
+EFI_STATUS Delete(const POLICY_DATABASE &Database) {
   BUFFER Contents;
   RETURN_IF_ERROR(ReadVariableAsShown(Database, &Contents));
   const SIGNATURE_LISTING *Listing = Database.Listing;
   if (Listing == nullptr) {
     return WritePolicyVariable(Database.Name, &Database.Vendor, nullptr, 0, FALSE);
   }
-  RETURN_IF_ERROR(RemoveSignatureEntry(Contents.Data.Get(), &Contents.Size, Listing->Entries, Listing->Count,
-                                       Database.List->Selection.Get(Private->NoCommitValues)));
+  const auto Index = ConfirmedEntry(Database.Page.Question(STEP_DELETE_YES));
+  if (!Index) {
+    return EFI_ABORTED;
+  }
+  RETURN_IF_ERROR(RemoveSignatureEntry(Contents.Data.Get(), &Contents.Size, Listing->Entries, Listing->Count, *Index));
   return WritePolicyVariable(Database.Name, &Database.Vendor, Contents.Data.Get(), Contents.Size, FALSE);
 }
 
@@ -106,8 +114,7 @@ EFI_STATUS HandleQuestion(POLICY_PRIVATE_DATA *Private, CURRENT_DB Number, EFI_Q
       ConfirmDelete(Private, Database);
       break;
     case STEP_DELETE_YES: {
-      const EFI_STATUS Outcome =
-          ReportChange(Private, Page, Database.Delete, STEP_DELETE_OK, Delete(Private, Database));
+      const EFI_STATUS Outcome = ReportChange(Private, Page, Database.Delete, STEP_DELETE_OK, Delete(Database));
       if (Number == CURRENT_DB_PK && !EFI_ERROR(Outcome)) {
         ForceSecureBootDisabled();
       }

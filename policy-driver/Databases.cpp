@@ -121,15 +121,16 @@ EFI_STATUS ReadVariableAsShown(const POLICY_DATABASE &Database, BUFFER *Contents
   return EFI_SUCCESS;
 }
 
-void ReleaseListing(SIGNATURE_LISTING *Listing) {
+void DropListedEntries(SIGNATURE_LISTING *Listing) {
   FreeSignatureEntries(Listing->Entries, Listing->Count);
-  *Listing = {};
+  *Listing = {.StringIds = std::move(Listing->StringIds)};
 }
 
 void ReleaseAllListings() {
   for (const POLICY_DATABASE &Database : DATABASES) {
     if (Database.Listing != nullptr) {
-      ReleaseListing(Database.Listing);
+      DropListedEntries(Database.Listing);
+      Database.Listing->StringIds = {};
     }
   }
 }

@@ -11,6 +11,7 @@ struct SIGNATURE_LISTING {
   SIGNATURE_ENTRY *Entries = nullptr;
   UINTN Count = 0;
   BUFFER Listed;
+  ENTRY_STRING_IDS StringIds;
 };
 
 struct OPERATION_TEXTS {
@@ -66,5 +67,8 @@ BOOLEAN AllPolicyVariablesAbsent();
 // so this fails when the variable is no longer what the page shows.
 EFI_STATUS ReadVariableAsShown(const POLICY_DATABASE &Database, BUFFER *Contents);
 
-void ReleaseListing(SIGNATURE_LISTING *Listing);
+// A delete or an export then fails until the next refresh. The string ids stay for that.
+void DropListedEntries(SIGNATURE_LISTING *Listing);
+
+// For when the package list goes, and the string ids with it.
 void ReleaseAllListings();

@@ -12,7 +12,16 @@
 
 namespace {
 
+struct NAMED_ENTRY {
+  EFI_QUESTION_ID YesQuestionId;
+  UINT16 Index;
+};
+
+// Every builder clears this before anything can fail: the page that then stays is no longer the one meant.
+constinit std::optional<NAMED_ENTRY> mNamedEntry;
+
 EFI_STATUS BuildDialog(EFI_HII_HANDLE HiiHandle, auto EmitContent) {
+  mNamedEntry.reset();
   const OPCODE_BUFFER pOpCodeContainer = StartWithLabel(LABEL_CONFIRM);
   ASSERT_NOT_NULL(pOpCodeContainer);
   const OPCODE_BUFFER pEndContainer = StartWithLabel(FORM_END_LABEL);
@@ -26,6 +35,7 @@ EFI_STATUS BuildDialog(EFI_HII_HANDLE HiiHandle, auto EmitContent) {
 
 // An item's option has the item's string for its text and the item's position for its value.
 EFI_STATUS BuildList(const auto *Items, UINTN Count, UINT16 Label, EFI_FORM_ID FormId, EFI_HII_HANDLE HiiHandle) {
+  mNamedEntry.reset();
   const LIST_QUESTION *List = std::find_if(std::begin(LIST_QUESTIONS), std::end(LIST_QUESTIONS),
                                            [Label](const LIST_QUESTION &Row) { return Row.Label == Label; });
   if (List == std::end(LIST_QUESTIONS)) {
@@ -66,6 +76,17 @@ EFI_STATUS ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryTex
     EmitGotoQuestion(Page, BackForm, STR_NO, STR_EMPTY, 0, QUESTION_NO);
     EmitActionQuestion(Page, YesQuestionId, STR_YES, STR_EMPTY, EFI_IFR_FLAG_CALLBACK, STR_NONE);
   });
+}
+
+void AskAboutEntry(EFI_HII_HANDLE HiiHandle, const SIGNATURE_ENTRY &Entry, EFI_STRING_ID Question, EFI_FORM_ID BackForm,
+                   EFI_QUESTION_ID YesQuestionId) {
+  if (!EFI_ERROR(ShowConfirmationPage(HiiHandle, Entry.StringId, STR_NONE, Question, BackForm, YesQuestionId))) {
+    mNamedEntry = {YesQuestionId, Entry.Index};
+  }
+}
+
+std::optional<UINT16> ConfirmedEntry(EFI_QUESTION_ID YesQuestionId) {
+  return mNamedEntry && mNamedEntry->YesQuestionId == YesQuestionId ? std::optional{mNamedEntry->Index} : std::nullopt;
 }
 
 EFI_STATUS ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,

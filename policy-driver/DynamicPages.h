@@ -8,6 +8,14 @@
 EFI_STATUS ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryText, EFI_STRING_ID Warning,
                                 EFI_STRING_ID Question, EFI_FORM_ID BackForm, EFI_QUESTION_ID YesQuestionId);
 
+// A confirmation that names an entry.
+void AskAboutEntry(EFI_HII_HANDLE HiiHandle, const SIGNATURE_ENTRY &Entry, EFI_STRING_ID Question, EFI_FORM_ID BackForm,
+                   EFI_QUESTION_ID YesQuestionId);
+
+// The index of the entry for which this "Yes" holds. Nothing once any section has been built since the
+// question was asked, or even tried: all dialogs share one form, and a new list has new indices.
+std::optional<UINT16> ConfirmedEntry(EFI_QUESTION_ID YesQuestionId);
+
 // Takes the place of the confirmation, on the same form.
 EFI_STATUS ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
                           EFI_QUESTION_ID OkQuestionId);

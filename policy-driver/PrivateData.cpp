@@ -3,7 +3,7 @@
 #include "hii-lib/HiiLib.h"
 #include "policy-driver/forms/FormIds.h"
 
-void PushPageState(const POLICY_PRIVATE_DATA *Private) {
+bool PushPageState(const POLICY_PRIVATE_DATA *Private) {
   const BYTES State = BytesOf(Private->NoCommitValues);
-  PushVarstoreToBrowser(&PAGE_STATE_GUID, PAGE_STATE_NAME, State.Size, State.Data, nullptr);
+  return PushVarstoreToBrowser(&PAGE_STATE_GUID, PAGE_STATE_NAME, State.Size, State.Data, nullptr);
 }

@@ -40,4 +40,4 @@ struct POLICY_PRIVATE_DATA {
 constexpr CHAR16 ZERO_GUID_TEXT[] = u"00000000-0000-0000-0000-000000000000";
 
 // Hands the page state to the browser, so that the open form evaluates its conditions again.
-void PushPageState(const POLICY_PRIVATE_DATA *Private);
+bool PushPageState(const POLICY_PRIVATE_DATA *Private);

@@ -26,13 +26,34 @@ std::optional<BYTES> FirstSignature(BYTES Image) {
   return List.Slice(sizeof(*Header) + Header->SignatureHeaderSize, Header->SignatureSize);
 }
 
+bool MakeRoom(ENTRY_STRING_IDS *StringIds, UINTN Count) {
+  if (Count <= StringIds->Count) {
+    return true;
+  }
+  POOL<EFI_STRING_ID> Grown = AllocateZeroed<EFI_STRING_ID>(Count);
+  if (!Grown) {
+    return false;
+  }
+  std::copy_n(StringIds->Ids.Get(), StringIds->Count, Grown.Get());
+  *StringIds = {std::move(Grown), Count};
+  return true;
+}
+
+// After a failure the kept id may still hold an earlier entry's text, so the entry gets none.
+void StoreText(EFI_HII_HANDLE HiiHandle, SIGNATURE_ENTRY *Entry, EFI_STRING_ID *KeptId) {
+  Entry->StringId = StoreHiiString(HiiHandle, *KeptId, Entry->DisplayText, nullptr);
+  if (Entry->StringId != 0) {
+    *KeptId = Entry->StringId;
+  }
+}
+
 }  // namespace
 
 void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Image, UINTN ImageSize,
-                            SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries) {
+                            SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries, ENTRY_STRING_IDS *StringIds) {
   auto [Rest, SignatureCount] = FindSoundLists({Image, Image != nullptr ? ImageSize : 0});
   const UINTN EntryCount = std::max<UINTN>(SignatureCount, 1);
-  *Entries = AllocateZeroed<SIGNATURE_ENTRY>(EntryCount).Release();
+  *Entries = MakeRoom(StringIds, SignatureCount) ? AllocateZeroed<SIGNATURE_ENTRY>(EntryCount).Release() : nullptr;
   *Count = *Entries != nullptr ? EntryCount : 0;
   *HasEntries = *Entries != nullptr && SignatureCount != 0;
   if (*Entries == nullptr) {
@@ -49,8 +70,8 @@ void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Ima
       GetEntryDisplayText(List->Header, reinterpret_cast<const EFI_SIGNATURE_DATA *>(Signature.Data), Entry);
       Entry->DataOffset = Signature.Data - Image;
       Entry->SignatureSize = Signature.Size;
-      Entry->StringId = StoreHiiString(Private->HiiHandle, 0, Entry->DisplayText, nullptr);
       Entry->Index = Entry - *Entries;
+      StoreText(Private->HiiHandle, Entry, &StringIds->Ids[Entry->Index]);
     }
   }
 }

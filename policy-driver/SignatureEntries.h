@@ -5,17 +5,23 @@
 #include "uefi/SignatureList.h"
 
 struct SIGNATURE_ENTRY {
-  UINT64 DataOffset;     // Of the signature's owner, from the start of the image.
-  UINT32 SignatureSize;  // The owner included.
-  CHAR16 *DisplayText;   // Null, with StringId 0, when no text could be made.
-  EFI_STRING_ID StringId;
-  UINT16 Index;  // Counted across lists; the value of the entry's option.
+  UINT64 DataOffset;       // Of the signature's owner, from the start of the image.
+  UINT32 SignatureSize;    // The owner included.
+  CHAR16 *DisplayText;     // Null when no text could be made.
+  EFI_STRING_ID StringId;  // 0 without a text, and when the text could not be stored.
+  UINT16 Index;            // Counted across lists; the value of the entry's option.
 };
 
-// Gives each entry a new string. A malformed image lists what stands before the break; an image
-// without signatures gives one empty placeholder; without memory there are no entries at all.
+// HII strings cannot be deleted, so each position of a list keeps its id from one parse to the next.
+struct ENTRY_STRING_IDS {
+  POOL<EFI_STRING_ID> Ids;  // 0 where a position has had no text yet.
+  UINTN Count = 0;
+};
+
+// A malformed image lists what stands before the break; an image without signatures gives one empty
+// placeholder; without memory there are no entries at all.
 void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Image, UINTN ImageSize,
-                            SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries);
+                            SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries, ENTRY_STRING_IDS *StringIds);
 
 void FreeSignatureEntries(SIGNATURE_ENTRY *Entries, UINTN Count);
 

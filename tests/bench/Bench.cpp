@@ -39,7 +39,7 @@ void ImageDigest(benchmark::State &State) {
 }
 
 // Times one press of Enter on a freshly started driver: its callback, the platform's services and the drawing.
-void TimeEnter(benchmark::State &State, MACHINE &Machine, void (*Approach)(PERSON &), TEXT Expected) {
+void TimeEnter(benchmark::State &State, MACHINE &Machine, auto Approach, TEXT Expected) {
   Machine.Boot();
   while (State.KeepRunning()) {
     State.PauseTiming();
@@ -57,6 +57,19 @@ void DbxPage(benchmark::State &State) {
   Machine.Policy[u"dbx"] = ListOf(EFI_CERT_SHA256_GUID, std::vector<BLOB>(State.range(0), Counting(32)));
   TimeEnter(
       State, Machine, [](PERSON &Setup) { Setup.Press(SCAN_DOWN, 3); }, u"<SHA-256 Hash (000102...)>");
+}
+
+// As many hashes as a real dbx has.
+void DbxVisit(benchmark::State &State) {
+  MACHINE Machine;
+  Machine.Policy[u"dbx"] = ListOf(EFI_CERT_SHA256_GUID, std::vector<BLOB>(443, Counting(32)));
+  const auto VisitBefore = [&State](PERSON &Setup) {
+    Setup.Press(SCAN_DOWN, 3);
+    for (INT64 Visit = 1; Visit < State.range(0); ++Visit) {
+      Setup.Enter().Press(SCAN_ESC);
+    }
+  };
+  TimeEnter(State, Machine, VisitBefore, u"<SHA-256 Hash (000102...)>");
 }
 
 void Listing(benchmark::State &State) {
@@ -110,12 +123,20 @@ int main(int Count, char **Arguments) {
                           benchmark::RegisterBenchmark("Listing", Listing)->Arg(1000)->Arg(4000)}) {
     Benchmark->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(9);
   }
+  // Few iterations, since the visits before each take long and are not timed.
+  benchmark::RegisterBenchmark("DbxVisit", DbxVisit)
+      ->Arg(1)
+      ->Arg(200)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->Repetitions(9);
   BEST_TIMES Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
 
   auto &Times = Reporter.Times;
   std::printf("digest-vs-sha256: %.2f\n", Times["ImageDigest"] / Times["PlainSha256"]);
   std::printf("dbx-page-growth: %.2f\n", Times["DbxPage4000"] / Times["DbxPage1000"]);
+  std::printf("dbx-revisit: %.2f\n", Times["DbxVisit200"] / Times["DbxVisit1"]);
   std::printf("listing-growth: %.2f\n", Times["Listing4000"] / Times["Listing1000"]);
   std::printf("import-extra-kib: %.0f\n", ImportExtraKib());
 }

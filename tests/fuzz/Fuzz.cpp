@@ -30,7 +30,8 @@ void ReadSignatureLists(const BLOB &Image) {
   SIGNATURE_ENTRY *Entries = nullptr;
   UINTN Count = 0;
   BOOLEAN HasEntries = FALSE;
-  ParseSignatureDatabase(&Private, Image.data(), Image.size(), &Entries, &Count, &HasEntries);
+  ENTRY_STRING_IDS StringIds;
+  ParseSignatureDatabase(&Private, Image.data(), Image.size(), &Entries, &Count, &HasEntries, &StringIds);
 
   const auto Index = static_cast<UINT16>(Count / 2);
   for (const SIGNATURE_ENTRY *Array : {Entries, static_cast<SIGNATURE_ENTRY *>(nullptr)}) {

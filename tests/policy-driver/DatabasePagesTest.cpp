@@ -1,6 +1,7 @@
 // Listing, deleting and restoring, as a person does them.
 #include "policy-driver/Tamsel.h"
 #include "tests/policy-driver/PageSetTest.h"
+#include "tests/support/Hii.h"
 
 namespace {
 
@@ -76,7 +77,16 @@ TEST_F(DatabasePages, RestoresEachDefaultOrLeavesTheVariableAlone) {
     EXPECT_EQ(SideVariables(), RESET);
     EXPECT_THAT(Setup.Choose(u"OK").Form(), Not(Shows(u"First CA")));
 
-    // For db, the first two certificates can still be had.
+    // Files that hold no key: a payload that is cut inside its header, and certificates of no bytes.
+    for (auto &[File, Contents] : Machine.DefaultFiles) {
+      Contents = File == DBX_DEFAULT_FILE ? BLOB(16) + U32(4) : BLOB{};
+    }
+    StartOver().ChooseInTurn({Link, u"Restore", u"Yes"});
+    EXPECT_EQ(Setup.Form(), u"ERROR: The default " + Words + u" was not restored successfully. OK");
+    ExpectNothingChanged();
+
+    // Missing files. For db, the first two certificates can still be had.
+    Provision(Machine);
     std::erase_if(Machine.DefaultFiles,
                   [](const auto &File) { return File.second.size() != 13 && File.second.size() != 14; });
     StartOver().ChooseInTurn({Link, u"Restore", u"Yes"});
@@ -127,12 +137,62 @@ TEST_F(DatabasePages, AStaleListDeletesAndExportsNothing) {
   EXPECT_THAT(Setup.Choose(u"OK").Options(), ElementsAre(u"Key B"));
 }
 
-TEST_F(DatabasePages, APageThatCouldNotBeRebuiltDeletesNothing) {
-  Setup.Open().ChooseInTurn({KEK_LINK, u"Delete", u"No"}).Pick(u"Second CA");
-  Machine.Allocations.FailIn(1);
-  Setup.Choose(u"Delete").See(u"Selected Entry First CA").Choose(u"Yes").See(u"ERROR");
-  EXPECT_THAT(Machine.TakeAssertions(), ElementsAre("pOpCodeContainer != ((void *) 0)"));
+TEST_F(DatabasePages, AConfirmationThatCouldNotBeReplacedDeletesNothing) {
+  for (FAULT *Fault : {&Machine.Allocations, &Machine.HiiWrites}) {
+    for (const TEXT Link : {u"Delete", u"Restore"}) {
+      StartOver().ChooseInTurn({KEK_LINK, u"Delete", u"No"}).Pick(u"Second CA");
+      Fault->FailIn(1);
+      Setup.Choose(Link).See(u"Selected Entry First CA");
+      EXPECT_EQ(Setup.Choose(u"Yes").Form(), u"ERROR: The KEK entry was not deleted successfully. OK");
+      ExpectNothingChanged();
+    }
+  }
+  EXPECT_THAT(Machine.TakeAssertions(), testing::Each("pOpCodeContainer != ((void *) 0)"));
+}
+
+TEST_F(DatabasePages, YesHoldsOnlyForTheEntryThatWasNamed) {
+  Setup.Open().ChooseInTurn({KEK_LINK, u"Delete"});
+  Machine.Callback(0x5A20);  // A refresh.
+  Setup.Choose(u"Yes").See(u"ERROR").Press(SCAN_ESC, 2).ChooseInTurn({DB_LINK, u"Delete"});
+  Machine.Callback(0x5A24);  // KEK's "Yes".
   ExpectNothingChanged();
+
+  Setup.Open().ChooseInTurn({KEK_LINK, u"Delete"}).See(u"Selected Entry First CA");
+  Machine.Callback(0x5A22, EFI_BROWSER_ACTION_CHANGED, 1);
+  Setup.Choose(u"Yes");
+  EXPECT_EQ(Machine.Variable(u"KEK"), CertificateList("Second CA") + SampleHashList(u"KEK"));
+}
+
+TEST_F(DatabasePages, RevisitsLeaveThePackageListAsItIs) {
+  const auto VisitAll = [&] {
+    for (const LIST_PAGE &Page : ListPages) {
+      Setup.Choose(Page.Link).Press(SCAN_ESC);
+    }
+    return Exported(mPolicyPrivate->HiiHandle);
+  };
+  for (int Start = 0; Start < 2; ++Start) {
+    Setup.Open();
+    const BLOB First = VisitAll();
+    for (const BLOB &Other : {SamplePolicy()[u"db"], CertificateList("Only CA"), BLOB{}}) {
+      Machine.Policy = SampleWith(u"db", Other);
+      VisitAll();
+      Machine.Policy = SamplePolicy();
+      EXPECT_TRUE(VisitAll() == First);
+    }
+    EXPECT_THAT(Setup.Choose(DB_LINK).Options(), ElementsAre(u"First CA", u"Second CA", ListPages[1].Hash));
+    Machine.Disconnect();
+    Machine.Connect();
+  }
+}
+
+TEST_F(DatabasePages, ATextThatCannotBeStoredIsNotTheEarlierEntrys) {
+  for (UINTN Failing = 1; Failing <= 6; ++Failing) {  // In each language.
+    StartOver().Choose(KEK_LINK).See(u"<First CA>").Press(SCAN_ESC);
+    Machine.Policy[u"KEK"] = CertificateList("Only CA");
+    Machine.HiiWrites.FailIn(Failing);
+    EXPECT_THAT(Setup.Choose(KEK_LINK).Form(), Shows(u"Select KEK Entry <>"));
+    EXPECT_EQ(Setup.Choose(u"Delete").Form(), u"Are you sure you want to delete this entry? No Yes");
+  }
 }
 
 TEST_F(DatabasePages, ASelectionBeyondTheListShowsTheDeleteError) {
@@ -152,6 +212,7 @@ TEST_F(DatabasePages, TheTimestampDatabaseAnswersThroughTheCallback) {
   Machine.Callback(0x5A76);
   EXPECT_EQ(Machine.Disk.Contents(u"t.cer"), Certificate("/CN=Second CA"));
 
+  Machine.Callback(0x5A53);
   Machine.Callback(0x5A54);
   const BLOB Left = CertificateList("First CA") + SampleHashList(u"dbt");
   EXPECT_EQ(Machine.Policy, SampleWith(u"dbt", Left));
@@ -186,6 +247,12 @@ TEST_F(WholePolicy, DeletesAllFourAndRestoresThem) {
   EXPECT_EQ(Machine.Policy, Expected);
   EXPECT_EQ(SideVariables(), RESET);
   EXPECT_FALSE(Setup.Choose(u"OK").IsGrayed(DELETE_ALL_LINK));
+}
+
+TEST_F(WholePolicy, TheMainMenuFollowsTheLastKey) {
+  Machine.Policy = {{u"db", SampleHashList(u"db")}};
+  EXPECT_TRUE(Setup.Open().ChooseInTurn({DB_LINK, u"Delete", u"Yes", u"OK"}).Press(SCAN_ESC).IsGrayed(DELETE_ALL_LINK));
+  EXPECT_FALSE(Setup.ChooseInTurn({PK_LINK, u"Restore", u"Yes", u"OK"}).Press(SCAN_ESC).IsGrayed(DELETE_ALL_LINK));
 }
 
 TEST_F(WholePolicy, AKeyThatIsLeftIsNeverReportedDeleted) {

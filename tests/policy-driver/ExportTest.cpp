@@ -104,6 +104,22 @@ TEST_F(Export, WithoutFirmwareImagesThePageSaysSo) {
   EXPECT_THAT(Setup.Choices(), IsEmpty());
 }
 
+TEST_F(Export, WithoutMemoryWritesTheEntryThatTheListShowsOrNone) {
+  for (UINTN Failing = 1; !Machine.Allocations.Pending(); ++Failing) {
+    Setup.Open().Choose(KEK_LINK).Pick(u"Second CA").Press(SCAN_ESC);
+    Machine.Allocations.FailIn(Failing);
+    const STRING Page = Setup.Choose(KEK_LINK).Form();
+    const FAULT Fault = std::exchange(Machine.Allocations, {});
+    for (const std::string Name : {"First CA", "Second CA"}) {
+      if (Page.find(Widen(Name)) != STRING::npos && ExportAs(u"a.cer") != FAILED) {
+        EXPECT_EQ(Machine.Disk.Contents(u"out\\a.cer"), Certificate("/CN=" + Name)) << Failing;
+      }
+    }
+    Machine.Allocations = Fault;
+  }
+  EXPECT_THAT(Machine.TakeAssertions(), testing::Each(testing::EndsWith(" != ((void *) 0)")));
+}
+
 TEST_F(Export, WithoutMemoryNoPageOffersWhatItDoesNotShow) {
   for (UINTN Failing = 1; !Machine.Allocations.Pending(); ++Failing) {
     Machine.Disconnect();

@@ -1,4 +1,5 @@
-// The main flows, from load to unload, again and again with one call failing: the first, the second, and so on.
+// The main flows again and again with one call failing: the first, the second, and so on. Each runs from
+// load to unload on a fresh driver, and on one that has been used.
 #include <iostream>
 
 #include "tests/firmware/Devices.h"
@@ -100,7 +101,7 @@ struct BUSY_MACHINE : MACHINE {
     // Running out of memory may trip the assertions that are there to report it, and no others.
     for (const std::string &Expression : TakeAssertions()) {
       EXPECT_THAT(Expression, testing::AnyOf(testing::EndsWith(" != ((void *) 0)"), "NextListNode->StringToken != 0"));
-      EXPECT_NE(Allocations.FailingCall, 0U) << Expression;
+      EXPECT_NE(Allocations.FailingCall + HiiWrites.FailingCall, 0U) << Expression;
     }
   }
 
@@ -112,14 +113,31 @@ struct BUSY_MACHINE : MACHINE {
   VOLUME Second{Stick, u"USB"};
 };
 
+// Leaves behind what a failed step could show in its place: a listing, lists of other entries, a
+// confirmation, and another selection than the one which that names.
+void Use(MACHINE &Machine) {
+  Machine.Boot();
+  PERSON Setup;
+  Machine.Policy[u"KEK"] = Machine.Policy[u"db"] = CertificateList("Second CA") + CertificateList("First CA");
+  Setup.Open().Choose(KEK_LINK).Press(SCAN_ESC).ChooseInTurn({DB_LINK, u"Import"}).Browse(u"keys\\").Press(SCAN_ESC, 2);
+  Machine.Policy = SamplePolicy();
+  Setup.ChooseInTurn({DBX_LINK, u"Delete", u"No"}).Pick(u"Second CA");
+}
+
 // Returns whether the call that was to fail has been reached.
-bool RunWithFault(const FLOW &Flow, const POLICY &Changes, FAULT FIRMWARE::*Kind, UINTN Failing) {
+bool RunWithFault(const FLOW &Flow, bool Used, const POLICY &Changes, FAULT FIRMWARE::*Kind, UINTN Failing) {
   BUSY_MACHINE Machine;
   PERSON Setup;
   Setup.MayGiveUp = true;
+  if (Used) {
+    Use(Machine);
+  }
   (Machine.*Kind).FailIn(Failing);
-  if (!EFI_ERROR(Machine.LoadDriver()) && !EFI_ERROR(Machine.Connect())) {
+  if (Used || (!EFI_ERROR(Machine.LoadDriver()) && !EFI_ERROR(Machine.Connect()))) {
     Flow.Run(Setup.Open());
+  }
+  if (Setup.Form().ends_with(u"No Yes")) {
+    Setup.Choose(u"Yes");  // In the place of the result.
   }
   const STRING Result = Setup.Form();
   const bool SaysSuccess = Result.find(u"successfully") != STRING::npos && Result.find(u"ERROR") == STRING::npos;
@@ -138,22 +156,26 @@ bool RunWithFault(const FLOW &Flow, const POLICY &Changes, FAULT FIRMWARE::*Kind
   return Struck;
 }
 
-struct Faults : testing::TestWithParam<FLOW> {};
+struct Faults : testing::TestWithParam<std::tuple<FLOW, bool>> {};
 
 }  // namespace
 
 TEST_P(Faults, LoseNothingAndNeverClaimSuccess) {
-  const POLICY Changes = GetParam().Changes();
+  const auto &[Flow, Used] = GetParam();
+  const POLICY Changes = Flow.Changes();
   for (const auto &[Name, Kind] : {std::pair{"allocation", &FIRMWARE::Allocations},
                                    {"variable", &FIRMWARE::VariableCalls},
-                                   {"file", &FIRMWARE::FileCalls}}) {
+                                   {"file", &FIRMWARE::FileCalls},
+                                   {"HII", &FIRMWARE::HiiWrites}}) {
     UINTN Injected = 0;
     for (bool Struck = true; Struck && !HasFailure(); Injected += Struck ? 1 : 0) {
       SCOPED_TRACE(Name + std::string{" call "} + std::to_string(Injected + 1));
-      Struck = RunWithFault(GetParam(), Changes, Kind, Injected + 1);
+      Struck = RunWithFault(Flow, Used, Changes, Kind, Injected + 1);
     }
     std::cout << Name << " faults injected: " << Injected << "\n";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(Flows()), [](const auto &Row) { return Row.param.Name; });
+INSTANTIATE_TEST_SUITE_P(, Faults, testing::Combine(testing::ValuesIn(Flows()), testing::Bool()), [](const auto &Row) {
+  return std::get<FLOW>(Row.param).Name + (std::get<bool>(Row.param) ? "Used" : "Fresh");
+});

@@ -22,7 +22,7 @@ struct SignatureLists : MACHINE_TEST {
   // The texts that the page would show.
   std::vector<STRING> Parse(const BLOB &Image) {
     FreeSignatureEntries(Entries, Count);
-    ParseSignatureDatabase(&Private, Image.data(), Image.size(), &Entries, &Count, &HasEntries);
+    ParseSignatureDatabase(&Private, Image.data(), Image.size(), &Entries, &Count, &HasEntries, &StringIds);
     std::vector<STRING> Texts;
     for (UINTN Index = 0; HasEntries && Index < Count; ++Index) {
       EXPECT_EQ(Entries[Index].Index, Index);
@@ -46,6 +46,7 @@ struct SignatureLists : MACHINE_TEST {
   SIGNATURE_ENTRY *Entries = nullptr;
   UINTN Count = 0;
   BOOLEAN HasEntries = FALSE;
+  ENTRY_STRING_IDS StringIds;
 };
 
 }  // namespace
@@ -154,6 +155,8 @@ TEST_F(SignatureLists, TheDbxPayloadIsReadWithinItsBounds) {
       {Authenticated({}), BuiltIn},
       {{}, BuiltIn},
       {BLOB(19), std::nullopt},
+      {BLOB(16) + U32(4), std::nullopt},
+      {Patched(Authenticated(Hashes({1})), 16, U32(23)), std::nullopt},
       {Part(Authenticated({}), 0, 39), std::nullopt},
       {Patched(Authenticated({}), 16, U32(~0U - 15)), std::nullopt},
   };
