@@ -38,7 +38,7 @@ target_link_libraries(crypto PRIVATE ${OpenSsl}/libcrypto.a)
 
 tamsel_image(Tamsel efi_boot_service_driver TamselImageEntry USES policy-driver crypto-runtime)
 
-add_library(application OBJECT setup/firmware/Application.cpp setup/firmware/UBootQuirks.cpp)
+add_library(application OBJECT setup/firmware/Application.cpp setup/firmware/Heap.cpp setup/firmware/UBootQuirks.cpp)
 target_compile_options(application PRIVATE ${TAMSEL_DIALECT})
 
 tamsel_image(Setup efi_application ApplicationEntry SOURCES setup/firmware/Main.cpp USES application setup)

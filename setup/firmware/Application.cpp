@@ -35,21 +35,6 @@ extern "C" EFI_STATUS ApplicationEntry(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE 
   Run(ImageHandle, SystemTable);
 }
 
-void *operator new(UINTN Size) {
-  void *Block = AllocatePool(Size);
-  if (Block == nullptr) {
-    gST->ConOut->OutputString(gST->ConOut, u"Failed: out of memory\r\n");
-    PowerOff();
-  }
-  return Block;
-}
-
-void operator delete(void *Block) noexcept {
-  if (Block != nullptr) {
-    FreePool(Block);
-  }
-}
-
 void Say(TEXT Line) { gST->ConOut->OutputString(gST->ConOut, STRING{Line}.append(u"\r\n").c_str()); }
 
 EFI_HANDLE BootDisk() { return FindProtocol<EFI_LOADED_IMAGE_PROTOCOL>(gImageHandle)->DeviceHandle; }
