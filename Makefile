@@ -10,8 +10,9 @@ FUZZ_SECONDS ?= 300
 
 image: packages-image build-release build-debug
 
+# With a shell in between, Ctrl+C would bring the prompt back before the script has tidied up.
 run: packages-script
-	@scripts/machine.py --machine "$(MACHINE)" --language "$(PLATFORM_LANG)" --debug "$(DEBUG)"
+	@exec scripts/machine.py --machine "$(MACHINE)" --language "$(PLATFORM_LANG)" --debug "$(DEBUG)"
 
 test: packages-test image build-host lint
 	ctest --test-dir build/host --parallel $$(nproc) --output-on-failure --no-tests=error

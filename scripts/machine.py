@@ -9,6 +9,7 @@ The machine is a folder:
 
 import argparse
 import contextlib
+import dataclasses
 import os
 import shutil
 import signal
@@ -16,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import threading
 from pathlib import Path
 
 import samples
@@ -25,6 +27,8 @@ U_BOOT = Path("/usr/lib/u-boot/qemu-x86_64/u-boot.rom")
 LANGUAGES = ("en-US", "fr-FR", "de-DE", "es-ES", "ja-JP", "zh-Hans")
 VARIABLE_FILES = ("PK.esl", "KEK.esl", "db.esl", "dbx.esl", "dbt.esl")
 MIB = 1 << 20
+COLUMNS, ROWS = 80, 24
+PLAIN_WITH_CURSOR, TO_LAST_ROW = "\x1b[0m\x1b[?25h", "\x1b[999;1H"
 
 
 class Failure(Exception):
@@ -124,9 +128,19 @@ def keep_written_files(volume, disk, before):
             shutil.copyfile(copy, known.get(key, folder / name.name))
 
 
+@dataclasses.dataclass
+class Run:
+    command: list  # QEMU's.
+    boot_disk: Disk
+
+    def ended_in_order(self):
+        """Setup's last act is to leave this file."""
+        return any(str(name).lower() == "ended.txt" for name in self.boot_disk.files())
+
+
 @contextlib.contextmanager
 def prepared(machine, images, language, debug_log):
-    """Gives QEMU's command line, and afterwards brings the machine's folder up to date."""
+    """Gives a Run, and afterwards brings the machine's folder up to date."""
     with tempfile.TemporaryDirectory() as name:
         work = Path(name)
         (work / "language.txt").write_text(language)
@@ -142,23 +156,32 @@ def prepared(machine, images, language, debug_log):
         volume_disk = Disk(work / "volume.img", volume if volume.is_dir() else work / "empty")
         before = volume_disk.files()
         try:
-            yield qemu_command([boot_disk, volume_disk], debug_log)
+            yield Run(qemu_command([boot_disk, volume_disk], debug_log), boot_disk)
         finally:
             keep_variables(machine, boot_disk)
             keep_written_files(volume, volume_disk, before)
 
 
-def run_in_terminal(command):
+def run_in_terminal(run):
     modes = termios.tcgetattr(sys.stdin)
-    # Ctrl+C ends QEMU; this script must live on to save the machine.
-    signal.signal(signal.SIGINT, lambda *_: None)
-    try:
-        status = subprocess.run(command).returncode
-    finally:
-        termios.tcsetattr(sys.stdin, termios.TCSAFLUSH, modes)
-        print("\x1b[0m\x1b[?25h", flush=True)  # Plain colours, and the cursor back.
-    if status != 0:
-        raise Failure(f"QEMU ended with status {status}.")
+    interrupted = threading.Event()
+    # What QEMU has to say is held back until the cursor has left setup's screen.
+    with subprocess.Popen(run.command, stderr=subprocess.PIPE, text=True) as qemu:
+        # These end QEMU, which gets Ctrl+C from the terminal; this script must live on to save the machine.
+        signal.signal(signal.SIGINT, lambda *_: interrupted.set())
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            signal.signal(number, lambda *_: qemu.terminate())
+        message = " ".join(qemu.communicate()[1].split())
+    termios.tcsetattr(sys.stdin, termios.TCSAFLUSH, modes)
+    print(PLAIN_WITH_CURSOR, end="", flush=True)
+    if not run.ended_in_order():
+        print(TO_LAST_ROW, flush=True)
+        if not interrupted.is_set():
+            reason = message or ("it failed or ran out of memory" if qemu.returncode == 0
+                                 else f"QEMU's status is {qemu.returncode}")
+            raise Failure(f"The machine went off unexpectedly: {reason}.")
+    if message:
+        print(message, file=sys.stderr)
 
 
 def check(arguments):
@@ -170,6 +193,9 @@ def check(arguments):
         raise Failure(f"MACHINE must be a folder; '{arguments.machine}' is not.")
     if not sys.stdin.isatty():
         raise Failure("Setup needs a terminal.")
+    columns, rows = os.get_terminal_size(sys.stdin.fileno())
+    if 0 < columns < COLUMNS or 0 < rows < ROWS:  # A serial line does not know its size, and says 0.
+        raise Failure(f"Setup needs a terminal of at least {COLUMNS} by {ROWS}; this one is {columns} by {rows}.")
 
 
 def main():
@@ -190,8 +216,8 @@ def main():
     machine, images = Path(arguments.machine).resolve(), ROOT / "build" / preset
     if not machine.exists():
         samples.make_machine(machine, images / "Tamsel.efi")
-    with prepared(machine, images, arguments.language, images / "serial.log") as command:
-        run_in_terminal(command)
+    with prepared(machine, images, arguments.language, images / "serial.log") as run:
+        run_in_terminal(run)
 
 
 if __name__ == "__main__":

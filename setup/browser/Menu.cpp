@@ -1,6 +1,7 @@
 #include "setup/browser/Menu.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "setup/browser/TextLayout.h"
 
@@ -59,6 +60,23 @@ void Move(MENU &Menu, INTN Step, UINTN Times) {
   }
 }
 
+// Steps on until one more would take the selection, or the view, a screenful from where it was.
+void MoveByPage(MENU &Menu, INTN Step) {
+  const auto SelectedLine = [&Menu] { return Menu.Selected ? Menu.FirstLines[*Menu.Selected] : 0; };
+  const auto IsFar = [](UINTN From, UINTN To) { return std::max(From, To) - std::min(From, To) >= MENU_ROWS; };
+  const UINTN StartLine = SelectedLine();
+  const UINTN StartTop = Menu.Top;
+  Move(Menu, Step, 1);
+  for (UINTN Steps = 1; Steps < MENU_ROWS; ++Steps) {
+    const std::pair Before{Menu.Selected, Menu.Top};
+    Move(Menu, Step, 1);
+    if (IsFar(StartLine, SelectedLine()) || IsFar(StartTop, Menu.Top)) {
+      std::tie(Menu.Selected, Menu.Top) = Before;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 MENU MakeMenu(std::vector<MENU_ITEM> Items, UINTN Preferred) {
@@ -83,9 +101,9 @@ void MoveInMenu(MENU &Menu, UINT16 ScanCode) {
     case SCAN_DOWN:
       return Move(Menu, 1, 1);
     case SCAN_PAGE_UP:
-      return Move(Menu, -1, MENU_ROWS - 1);
+      return MoveByPage(Menu, -1);
     case SCAN_PAGE_DOWN:
-      return Move(Menu, 1, MENU_ROWS - 1);
+      return MoveByPage(Menu, 1);
     case SCAN_HOME:
       return Move(Menu, -1, Menu.Lines.size());
     case SCAN_END:

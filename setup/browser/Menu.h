@@ -3,7 +3,7 @@
 
 #include "setup/Support.h"
 
-constexpr UINTN MENU_ROWS = 15;
+constexpr UINTN MENU_ROWS = 14;
 constexpr UINTN MENU_COLUMNS = 76;
 
 struct MENU_ITEM {

@@ -6,7 +6,6 @@ namespace {
 
 // The last column stays empty: writing there makes some consoles scroll.
 constexpr UINTN ROW_COLUMNS = 79;
-constexpr UINTN HELP_ROWS = 5;
 
 constexpr UINTN PLAIN = EFI_LIGHTGRAY;
 constexpr UINTN BAR = EFI_WHITE | EFI_BACKGROUND_BLUE;

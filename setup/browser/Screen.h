@@ -1,7 +1,9 @@
-// The 80 by 25 screen.
+// The 80 by 24 screen.
 #pragma once
 
 #include "setup/browser/Menu.h"
+
+constexpr UINTN HELP_ROWS = 5;
 
 struct SCREEN_ROW {
   UINTN Attribute;

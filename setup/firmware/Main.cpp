@@ -43,5 +43,6 @@ EFI_STATUS RunApplication() {
   }
   RETURN_IF_ERROR(gBS->UnloadImage(Driver));
   Say(u"Setup has ended. Powering off.");
-  return EFI_SUCCESS;
+  // To QEMU a crash looks like a power-off, so the script goes by this file.
+  return WriteBootFile(u"\\ended.txt", TextBytes(ASCII{"in order"}));
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr UINTN ROWS = 25;
+constexpr UINTN ROWS = 24;
 
 UINTN mRow;
 UINTN mAttribute;

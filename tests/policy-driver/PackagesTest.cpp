@@ -3,6 +3,8 @@
 
 #include "setup/Setup.h"
 #include "setup/browser/OpCodes.h"
+#include "setup/browser/Screen.h"
+#include "setup/browser/TextLayout.h"
 #include "setup/hii/HiiDatabase.h"
 #include "tests/support/Hii.h"
 #include "tests/support/Test.h"
@@ -169,6 +171,15 @@ TEST_F(Packages, EachTranslationHasItsIdsAndItsFixedRows) {
             << Narrow(Term);
       }
       EXPECT_TRUE(Skipped || English.empty() == Translated->empty());
+    }
+  }
+}
+
+TEST_F(Packages, EveryTextFitsTheHelpRowsOfSetup) {
+  for (const char *Language : {"en-US", "fr-FR", "de-DE", "es-ES", "ja-JP", "zh-Hans"}) {
+    for (EFI_STRING_ID Id = 1; Id <= 145; ++Id) {
+      EXPECT_LE(Wrap(StringIn(FindFormsToShow(), Language, Id).value_or(u""), MENU_COLUMNS).size(), HELP_ROWS)
+          << Language << " " << Id;
     }
   }
 }

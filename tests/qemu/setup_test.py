@@ -4,12 +4,13 @@
 import contextlib
 import hashlib
 import os
+import signal
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
-from console import DOWN, END, ENTER, ESC, HOME, ROOT, UP, Console
+from console import DOWN, END, ENTER, ESC, HOME, ROOT, UP, Console, Terminal
 
 import machine
 import samples
@@ -27,8 +28,8 @@ class MachineTest(unittest.TestCase):
     @contextlib.contextmanager
     def booted(self, preset="release", language="en-US"):
         log = self.work / "second.log"
-        with machine.prepared(self.folder, ROOT / "build" / preset, language, log) as command:
-            with Console(command) as console:
+        with machine.prepared(self.folder, ROOT / "build" / preset, language, log) as run:
+            with Console(run.command) as console:
                 yield console.wait_for_screens(1)
         self.assertEqual(log.read_text(), "")
 
@@ -157,14 +158,47 @@ class Flows(MachineTest):
         with self.booted() as setup, subprocess.Popen(["sh", "-c", "while :; do :; done"]) as rival:
             try:
                 # Starves QEMU's first thread, which feeds the serial port.
-                for process in (rival, setup.qemu):
+                for process in (rival, setup.process):
                     os.sched_setaffinity(process.pid, {min(os.sched_getaffinity(0))})
-                os.setpriority(os.PRIO_PROCESS, setup.qemu.pid, 19)
+                os.setpriority(os.PRIO_PROCESS, setup.process.pid, 19)
                 for _ in range(20):
                     self.assertIn("Export Firmware Hash Values", setup.press(END).selected())
                     self.assertIn("Restore Default Policy Entries", setup.press(UP).selected())
             finally:
                 rival.kill()
+
+
+class Endings(MachineTest):
+    """Through "make run" itself."""
+
+    @contextlib.contextmanager
+    def after_a_change(self):
+        with Terminal(["make", "-s", "-C", ROOT, "run", f"MACHINE={self.folder}"]) as setup:
+            yield setup.wait_for_screens(1).choose("Delete All Policy Entries").choose("Yes").choose("OK")
+        self.assertEqual(self.contents("variables"), {})
+
+    def lines_below_the_screen(self, setup):
+        """Without what make itself says."""
+        hints, *below = "\n".join(setup.rows()).partition("Esc Exit")[2].split("\n")
+        self.assertEqual((hints, below[-1], setup.terminal.cursor.x), ("", "", 0))
+        return [line for line in below if line and not line.startswith("make")]
+
+    def test_escape_on_the_main_menu(self):
+        with self.after_a_change() as setup:
+            self.assertEqual(setup.wait_for_end(ESC), 0)
+            self.assertEqual([row for row in setup.rows() if row],
+                             ["A reset is required for the changes to take effect.", "Setup has ended. Powering off."])
+
+    def test_control_c(self):
+        with self.after_a_change() as setup:
+            setup.wait_for_end("\x03")
+            self.assertEqual(self.lines_below_the_screen(setup), ["qemu-system-x86_64: terminating on signal 2"])
+
+    def test_any_other_end_is_a_failure(self):
+        with self.after_a_change() as setup:
+            os.kill(setup.find("qemu"), signal.SIGTERM)  # It then exits with 0, as it does after a crash.
+            self.assertNotEqual(setup.wait_for_end(), 0)
+            self.assertRegex(self.lines_below_the_screen(setup)[0], "^The machine went off unexpectedly: ")
 
 
 class Arguments(unittest.TestCase):
@@ -174,6 +208,13 @@ class Arguments(unittest.TestCase):
             done = subprocess.run([ROOT / "scripts/machine.py", option, value], capture_output=True, text=True)
             self.assertEqual((done.returncode, done.stdout), (1, ""))
             self.assertRegex(done.stderr, rf"\A{word} must be .*\n\Z")
+
+    def test_a_small_terminal_gets_one_line(self):
+        for columns, rows in ((79, 24), (80, 23)):
+            with Terminal([ROOT / "scripts/machine.py"], columns, rows) as terminal:
+                self.assertEqual(terminal.wait_for_end(), 1)
+                self.assertEqual(terminal.transcript.decode(),
+                                 f"Setup needs a terminal of at least 80 by 24; this one is {columns} by {rows}.\r\n")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,7 @@
 // The browser against a driver that has nothing to do with ours.
+#include <set>
+#include <span>
+
 #include "setup/Setup.h"
 #include "setup/browser/TextLayout.h"
 #include "tests/support/Hii.h"
@@ -128,13 +131,34 @@ TEST_F(Browser, ScrollsALongForm) {
     Lines = Lines + Link(u"Line " + Widen(std::to_string(Number)), Number, 1);
   }
   Publish(FormOf(1, Lines + Text(u"Footing")));
-  EXPECT_EQ(Setup.Open().Press(SCAN_PAGE_DOWN, 2).Press(SCAN_UP).Selected(), u"Line 37");
-  EXPECT_EQ(Setup.Press(SCAN_PAGE_UP).Selected(), u"Line 23");
+  EXPECT_EQ(Setup.Open().Press(SCAN_PAGE_DOWN, 2).Press(SCAN_UP).Selected(), u"Line 35");
+  EXPECT_EQ(Setup.Press(SCAN_PAGE_UP).Selected(), u"Line 22");
   EXPECT_THAT(Setup.Screen(), AllOf(Shows(u"more ↑"), Shows(u"more ↓"), Not(Shows(u"Heading"))));
   EXPECT_EQ(Setup.Press(SCAN_END).Selected(), u"Line 49");
   EXPECT_THAT(Setup.Form(), Shows(u"Line 49 Footing"));
   EXPECT_THAT(Setup.Press(SCAN_HOME).Form(), Shows(u"Heading Line 10"));
   EXPECT_THAT(Machine.Console[4].Text, Shows(u"> Line 10"));
+}
+
+TEST_F(Browser, PagesThroughWrappedLinesWithoutSkippingAny) {
+  BLOB Lines;
+  for (UINT16 Number = 10; Number < 50; ++Number) {  // Of one, two and three rows: 80 in all.
+    Lines = Lines + Link(STRING(Number % 3 * 76, u'x') + u"#" + Widen(std::to_string(Number)), Number, 1);
+  }
+  Publish(FormOf(1, Lines));
+  Setup.Open();
+  for (const auto &[Key, Last] : {std::pair{SCAN_PAGE_DOWN, u"#49"}, {SCAN_PAGE_UP, u"#10"}}) {
+    std::set<STRING> Seen;
+    for (int Page = 0; Page < 8; ++Page, Setup.Press(Key)) {
+      for (const CONSOLE_ROW &Row : std::span{Machine.Console}.subspan(3, 14)) {
+        if (const UINTN Mark = Row.Text.find(u'#'); Mark != STRING::npos) {
+          Seen.insert(Row.Text.substr(Mark, 3));
+        }
+      }
+    }
+    EXPECT_EQ(Seen.size(), 40U);
+    EXPECT_THAT(Setup.Selected(), Shows(Last));
+  }
 }
 
 TEST_F(Browser, FallsBackToTheFirstLanguage) {

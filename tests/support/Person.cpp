@@ -9,7 +9,7 @@
 namespace {
 
 constexpr UINTN FIRST_FORM_ROW = 3;
-constexpr UINTN FORM_ROWS = 15;
+constexpr UINTN FORM_ROWS = 14;
 
 STRING JoinRows(UINTN First, UINTN Count, auto Wanted) {
   STRING Joined;
