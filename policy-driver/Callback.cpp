@@ -1,15 +1,15 @@
 #include "policy-driver/Callback.h"
 
 #include "hii-lib/HiiLanguage.h"
-#include "policy-driver/Browse.h"
-#include "policy-driver/DatabasePages.h"
-#include "policy-driver/DynamicPages.h"
-#include "policy-driver/Export.h"
-#include "policy-driver/FirmwarePage.h"
-#include "policy-driver/Import.h"
-#include "policy-driver/PolicyVariables.h"
-#include "policy-driver/WholePolicy.h"
 #include "policy-driver/forms/FormIds.h"
+#include "policy-driver/pages/Browse.h"
+#include "policy-driver/pages/DatabasePages.h"
+#include "policy-driver/pages/DynamicPages.h"
+#include "policy-driver/pages/Export.h"
+#include "policy-driver/pages/FirmwarePage.h"
+#include "policy-driver/pages/Import.h"
+#include "policy-driver/pages/WholePolicy.h"
+#include "policy-driver/policy/PolicyVariables.h"
 
 namespace {
 

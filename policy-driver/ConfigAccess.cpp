@@ -3,7 +3,7 @@
 #include <span>
 
 #include "hii-lib/HiiLib.h"
-#include "policy-driver/Databases.h"
+#include "policy-driver/pages/Databases.h"
 
 namespace {
 

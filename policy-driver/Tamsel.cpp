@@ -7,10 +7,10 @@
 #include "hii-lib/StringHelpers.h"
 #include "policy-driver/Callback.h"
 #include "policy-driver/ConfigAccess.h"
-#include "policy-driver/Databases.h"
-#include "policy-driver/FirmwareImages.h"
-#include "policy-driver/FirmwarePage.h"
 #include "policy-driver/forms/Packages.h"
+#include "policy-driver/pages/Databases.h"
+#include "policy-driver/pages/FirmwarePage.h"
+#include "policy-driver/policy/FirmwareImages.h"
 
 POLICY_PRIVATE_DATA *mPolicyPrivate;
 

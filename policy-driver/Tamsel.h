@@ -1,7 +1,7 @@
 // The driver's frame. It manages one controller: a handle that it creates itself.
 #pragma once
 
-#include "policy-driver/PrivateData.h"
+#include "policy-driver/pages/PrivateData.h"
 #include "uefi/SystemTable.h"
 
 // Set from the entry point until a successful unload.

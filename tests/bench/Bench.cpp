@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "crypto/OpenSsl.h"
-#include "policy-driver/ImageSignature.h"
+#include "policy-driver/policy/ImageSignature.h"
 #include "tests/support/Person.h"
 #include "tests/support/Policy.h"
 

@@ -1,11 +1,11 @@
 // One harness for every reader of outside data. The first byte chooses the reader.
 #include "file-explorer/DevicePath.h"
 #include "framework/DevicePathFromText.h"
-#include "policy-driver/Defaults.h"
-#include "policy-driver/FirmwareImages.h"
-#include "policy-driver/ImageSignature.h"
-#include "policy-driver/SignatureEntries.h"
-#include "policy-driver/SignatureLists.h"
+#include "policy-driver/pages/SignatureEntries.h"
+#include "policy-driver/policy/Defaults.h"
+#include "policy-driver/policy/FirmwareImages.h"
+#include "policy-driver/policy/ImageSignature.h"
+#include "policy-driver/policy/SignatureLists.h"
 #include "tests/firmware/Firmware.h"
 #include "tests/support/Data.h"
 
