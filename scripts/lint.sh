@@ -10,6 +10,11 @@ if [[ ${1:-} == --format ]]; then
   exec clang-format -i "${files[@]}"
 fi
 clang-format --dry-run --Werror "${files[@]}"
+# The formatter keeps a break between a member's name and its arguments, which then read like a macro call.
+if grep -nP '^\s*EFI_STATUS\(\*' "${files[@]}"; then
+  echo 'Write "EFI_STATUS (*Name)(" on one line; the formatter wraps the rest.' >&2
+  exit 1
+fi
 
 # includes_only FOLDER ALLOWED...
 includes_only() {

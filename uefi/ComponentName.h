@@ -7,9 +7,8 @@ struct EFI_COMPONENT_NAME_PROTOCOL {
   static constexpr EFI_GUID GUID = "107A772C-D5E1-11D4-9A46-0090273FC14D"_guid;
 
   UNUSED_MEMBER GetDriverName;
-  EFI_STATUS(*GetControllerName)
-  (EFI_COMPONENT_NAME_PROTOCOL *This, EFI_HANDLE Controller, EFI_HANDLE Child, const CHAR8 *Language,
-   const CHAR16 **Name);
+  EFI_STATUS (*GetControllerName)(EFI_COMPONENT_NAME_PROTOCOL *This, EFI_HANDLE Controller, EFI_HANDLE Child,
+                                  const CHAR8 *Language, const CHAR16 **Name);
   const CHAR8 *SupportedLanguages;
 };
 static_assert(offsetof(EFI_COMPONENT_NAME_PROTOCOL, GetControllerName) == 8);

@@ -32,8 +32,8 @@ using EFI_FILE_SYSTEM_VOLUME_LABEL = CHAR16;
 
 struct EFI_FILE_PROTOCOL {
   UINT64 Revision;
-  EFI_STATUS(*Open)
-  (EFI_FILE_PROTOCOL *This, EFI_FILE_PROTOCOL **New, const CHAR16 *Name, UINT64 Mode, UINT64 Attributes);
+  EFI_STATUS (*Open)(EFI_FILE_PROTOCOL *This, EFI_FILE_PROTOCOL **New, const CHAR16 *Name, UINT64 Mode,
+                     UINT64 Attributes);
   EFI_STATUS (*Close)(EFI_FILE_PROTOCOL *This);
   EFI_STATUS (*Delete)(EFI_FILE_PROTOCOL *This);
   EFI_STATUS (*Read)(EFI_FILE_PROTOCOL *This, UINTN *Size, void *Buffer);

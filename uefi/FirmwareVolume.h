@@ -10,9 +10,8 @@ struct EFI_FIRMWARE_VOLUME2_PROTOCOL {
 
   UNUSED_MEMBER GetVolumeAttributes, SetVolumeAttributes, ReadFile;
   // With *Buffer null, the volume allocates the buffer from the pool.
-  EFI_STATUS(*ReadSection)
-  (const EFI_FIRMWARE_VOLUME2_PROTOCOL *This, const EFI_GUID *File, UINT8 SectionType, UINTN Instance, void **Buffer,
-   UINTN *Size, UINT32 *AuthenticationStatus);
+  EFI_STATUS (*ReadSection)(const EFI_FIRMWARE_VOLUME2_PROTOCOL *This, const EFI_GUID *File, UINT8 SectionType,
+                            UINTN Instance, void **Buffer, UINTN *Size, UINT32 *AuthenticationStatus);
   UNUSED_MEMBER WriteFile, GetNextFile;
   UINT32 KeySize;
   EFI_HANDLE ParentHandle;

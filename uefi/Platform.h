@@ -13,9 +13,8 @@ struct PLATFORM_DEVICE_NAME_PROTOCOL {
   static constexpr EFI_GUID GUID = "2F597134-A7CA-4E46-8055-58AC82D6D1EE"_guid;
 
   // The name is a pool text that the caller frees. The last two arguments are always 0.
-  EFI_STATUS(*NameDevicePath)
-  (PLATFORM_DEVICE_NAME_PROTOCOL *This, const EFI_DEVICE_PATH_PROTOCOL *DevicePath, const CHAR8 *Language,
-   CHAR16 **Name, UINTN, UINTN);
+  EFI_STATUS (*NameDevicePath)(PLATFORM_DEVICE_NAME_PROTOCOL *This, const EFI_DEVICE_PATH_PROTOCOL *DevicePath,
+                               const CHAR8 *Language, CHAR16 **Name, UINTN, UINTN);
 };
 
 // Where the management controller's USB devices attach.

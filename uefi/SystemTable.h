@@ -50,27 +50,25 @@ struct EFI_BOOT_SERVICES {
   UNUSED_MEMBER Reserved, RegisterProtocolNotify, LocateHandle;
   EFI_STATUS (*LocateDevicePath)(const EFI_GUID *Protocol, const EFI_DEVICE_PATH_PROTOCOL **Path, EFI_HANDLE *Device);
   EFI_STATUS (*InstallConfigurationTable)(const EFI_GUID *Guid, void *Table);
-  EFI_STATUS(*LoadImage)
-  (BOOLEAN BootPolicy, EFI_HANDLE Parent, const EFI_DEVICE_PATH_PROTOCOL *Path, const void *Source, UINTN SourceSize,
-   EFI_HANDLE *Image);
+  EFI_STATUS (*LoadImage)(BOOLEAN BootPolicy, EFI_HANDLE Parent, const EFI_DEVICE_PATH_PROTOCOL *Path,
+                          const void *Source, UINTN SourceSize, EFI_HANDLE *Image);
   EFI_STATUS (*StartImage)(EFI_HANDLE Image, UINTN *ExitDataSize, CHAR16 **ExitData);
   UNUSED_MEMBER Exit;
   EFI_STATUS (*UnloadImage)(EFI_HANDLE Image);
   UNUSED_MEMBER ExitBootServices, GetNextMonotonicCount;
   EFI_STATUS (*Stall)(UINTN Microseconds);
   EFI_STATUS (*SetWatchdogTimer)(UINTN Timeout, UINT64 Code, UINTN DataSize, const CHAR16 *Data);
-  EFI_STATUS(*ConnectController)
-  (EFI_HANDLE Controller, EFI_HANDLE *Drivers, EFI_DEVICE_PATH_PROTOCOL *Remaining, BOOLEAN Recursive);
+  EFI_STATUS (*ConnectController)(EFI_HANDLE Controller, EFI_HANDLE *Drivers, EFI_DEVICE_PATH_PROTOCOL *Remaining,
+                                  BOOLEAN Recursive);
   EFI_STATUS (*DisconnectController)(EFI_HANDLE Controller, EFI_HANDLE Driver, EFI_HANDLE Child);
-  EFI_STATUS(*OpenProtocol)
-  (EFI_HANDLE Handle, const EFI_GUID *Protocol, void **Interface, EFI_HANDLE Agent, EFI_HANDLE Controller,
-   UINT32 Attributes);
+  EFI_STATUS (*OpenProtocol)(EFI_HANDLE Handle, const EFI_GUID *Protocol, void **Interface, EFI_HANDLE Agent,
+                             EFI_HANDLE Controller, UINT32 Attributes);
   EFI_STATUS (*CloseProtocol)(EFI_HANDLE Handle, const EFI_GUID *Protocol, EFI_HANDLE Agent, EFI_HANDLE Controller);
-  EFI_STATUS(*OpenProtocolInformation)
-  (EFI_HANDLE Handle, const EFI_GUID *Protocol, EFI_OPEN_PROTOCOL_INFORMATION_ENTRY **Entries, UINTN *Count);
+  EFI_STATUS (*OpenProtocolInformation)(EFI_HANDLE Handle, const EFI_GUID *Protocol,
+                                        EFI_OPEN_PROTOCOL_INFORMATION_ENTRY **Entries, UINTN *Count);
   UNUSED_MEMBER ProtocolsPerHandle;
-  EFI_STATUS(*LocateHandleBuffer)
-  (EFI_LOCATE_SEARCH_TYPE SearchType, const EFI_GUID *Protocol, void *SearchKey, UINTN *Count, EFI_HANDLE **Buffer);
+  EFI_STATUS (*LocateHandleBuffer)(EFI_LOCATE_SEARCH_TYPE SearchType, const EFI_GUID *Protocol, void *SearchKey,
+                                   UINTN *Count, EFI_HANDLE **Buffer);
   EFI_STATUS (*LocateProtocol)(const EFI_GUID *Protocol, void *Registration, void **Interface);
   EFI_STATUS (*InstallMultipleProtocolInterfaces)(EFI_HANDLE *Handle, ...);
   EFI_STATUS (*UninstallMultipleProtocolInterfaces)(EFI_HANDLE Handle, ...);
@@ -88,8 +86,8 @@ struct EFI_RUNTIME_SERVICES {
   UNUSED_MEMBER SetTime, GetWakeupTime, SetWakeupTime, SetVirtualAddressMap, ConvertPointer;
   EFI_STATUS (*GetVariable)(const CHAR16 *Name, const EFI_GUID *Vendor, UINT32 *Attributes, UINTN *Size, void *Data);
   UNUSED_MEMBER GetNextVariableName;
-  EFI_STATUS(*SetVariable)
-  (const CHAR16 *Name, const EFI_GUID *Vendor, UINT32 Attributes, UINTN Size, const void *Data);
+  EFI_STATUS (*SetVariable)(const CHAR16 *Name, const EFI_GUID *Vendor, UINT32 Attributes, UINTN Size,
+                            const void *Data);
   UNUSED_MEMBER GetNextHighMonotonicCount, ResetSystem;
   UNUSED_MEMBER UpdateCapsule, QueryCapsuleCapabilities, QueryVariableInfo;
 };

@@ -70,18 +70,18 @@ static_assert(sizeof(EFI_USB_ENDPOINT_DESCRIPTOR) == 7);
 struct EFI_USB_IO_PROTOCOL {
   static constexpr EFI_GUID GUID = "2B2F68D6-0CD2-44CF-8E8B-BBA20B1B5B75"_guid;
 
-  EFI_STATUS(*UsbControlTransfer)
-  (EFI_USB_IO_PROTOCOL *This, EFI_USB_DEVICE_REQUEST *Request, EFI_USB_DATA_DIRECTION Direction, UINT32 Timeout,
-   void *Data, UINTN Size, UINT32 *Result);
-  EFI_STATUS(*UsbBulkTransfer)
-  (EFI_USB_IO_PROTOCOL *This, UINT8 Endpoint, void *Data, UINTN *Size, UINTN Timeout, UINT32 *Result);
+  EFI_STATUS (*UsbControlTransfer)(EFI_USB_IO_PROTOCOL *This, EFI_USB_DEVICE_REQUEST *Request,
+                                   EFI_USB_DATA_DIRECTION Direction, UINT32 Timeout, void *Data, UINTN Size,
+                                   UINT32 *Result);
+  EFI_STATUS (*UsbBulkTransfer)(EFI_USB_IO_PROTOCOL *This, UINT8 Endpoint, void *Data, UINTN *Size, UINTN Timeout,
+                                UINT32 *Result);
   UNUSED_MEMBER UsbAsyncInterruptTransfer, UsbSyncInterruptTransfer;
   UNUSED_MEMBER UsbIsochronousTransfer, UsbAsyncIsochronousTransfer;
   EFI_STATUS (*UsbGetDeviceDescriptor)(EFI_USB_IO_PROTOCOL *This, EFI_USB_DEVICE_DESCRIPTOR *Descriptor);
   UNUSED_MEMBER UsbGetConfigDescriptor;
   EFI_STATUS (*UsbGetInterfaceDescriptor)(EFI_USB_IO_PROTOCOL *This, EFI_USB_INTERFACE_DESCRIPTOR *Descriptor);
-  EFI_STATUS(*UsbGetEndpointDescriptor)
-  (EFI_USB_IO_PROTOCOL *This, UINT8 Index, EFI_USB_ENDPOINT_DESCRIPTOR *Descriptor);
+  EFI_STATUS (*UsbGetEndpointDescriptor)(EFI_USB_IO_PROTOCOL *This, UINT8 Index,
+                                         EFI_USB_ENDPOINT_DESCRIPTOR *Descriptor);
   EFI_STATUS (*UsbGetStringDescriptor)(EFI_USB_IO_PROTOCOL *This, UINT16 LanguageId, UINT8 StringId, CHAR16 **String);
   UNUSED_MEMBER UsbGetSupportedLanguages, UsbPortReset;
 };
