@@ -1,6 +1,7 @@
 #include "policy-driver/pages/EntryText.h"
 
 #include "crypto/Certificate.h"
+#include "framework/Text.h"
 #include "hii-lib/StringHelpers.h"
 
 namespace {
@@ -24,10 +25,6 @@ constexpr SIGNATURE_TYPE_NAME SIGNATURE_TYPE_NAMES[] = {
     {EFI_CERT_SHA1_GUID, u"SHA-1 Hash", true},
 };
 
-BYTES DataOf(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature) {
-  return BYTES{Signature, List->SignatureSize}.From(sizeof(*Signature));
-}
-
 POOL<CHAR16> NameWithPrefix(TEXT Name, BYTES FirstBytes) {
   CHAR16 Prefix[] = u" (123456...)";
   CHAR16 *Digits = &Prefix[2];
@@ -40,16 +37,10 @@ POOL<CHAR16> NameWithPrefix(TEXT Name, BYTES FirstBytes) {
 
 }  // namespace
 
-void GetEntryDisplayText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature, SIGNATURE_ENTRY *Entry) {
-  const BYTES Data = DataOf(List, Signature);
-  CHAR16 *Name = List->SignatureType == EFI_CERT_X509_GUID ? GetCertificateCommonName(Data.Data, Data.Size) : nullptr;
-  Entry->DisplayText = Name != nullptr ? Name : GetSignatureTypeText(List, Signature);
-}
-
 CHAR16 *GetSignatureTypeText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature) {
   for (const SIGNATURE_TYPE_NAME &Row : SIGNATURE_TYPE_NAMES) {
     if (Row.Type == List->SignatureType) {
-      const auto FirstBytes = DataOf(List, Signature).Slice(0, 3);
+      const auto FirstBytes = BYTES{Signature, List->SignatureSize}.Slice(sizeof(*Signature), 3);
       return (Row.ShowDataPrefix && FirstBytes ? NameWithPrefix(Row.Name, *FirstBytes) : DuplicateText(Row.Name))
           .Release();
     }

@@ -2,10 +2,7 @@
 // new pool texts, or null when none can be made.
 #pragma once
 
-#include "policy-driver/pages/SignatureEntries.h"
-
-// A certificate's common name, else the name of the type.
-void GetEntryDisplayText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature, SIGNATURE_ENTRY *Entry);
+#include "uefi/SignatureList.h"
 
 // For a hash, with its first three bytes: "SHA-256 Hash (3B8A01...)".
 CHAR16 *GetSignatureTypeText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature);

@@ -76,6 +76,12 @@ void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Ima
   }
 }
 
+void GetEntryDisplayText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature, SIGNATURE_ENTRY *Entry) {
+  const BYTES Data = BYTES{Signature, List->SignatureSize}.From(sizeof(*Signature));
+  CHAR16 *Name = List->SignatureType == EFI_CERT_X509_GUID ? GetCertificateCommonName(Data.Data, Data.Size) : nullptr;
+  Entry->DisplayText = Name != nullptr ? Name : GetSignatureTypeText(List, Signature);
+}
+
 void FreeSignatureEntries(SIGNATURE_ENTRY *Entries, UINTN Count) {
   const POOL<SIGNATURE_ENTRY> Array{Entries};
   for (UINTN Index = 0; Array && Index < Count; ++Index) {

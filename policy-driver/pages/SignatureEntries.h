@@ -23,6 +23,9 @@ struct ENTRY_STRING_IDS {
 void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Image, UINTN ImageSize,
                             SIGNATURE_ENTRY **Entries, UINTN *Count, BOOLEAN *HasEntries, ENTRY_STRING_IDS *StringIds);
 
+// A certificate's common name, else the name of the type.
+void GetEntryDisplayText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature, SIGNATURE_ENTRY *Entry);
+
 void FreeSignatureEntries(SIGNATURE_ENTRY *Entries, UINTN Count);
 
 // Points into the image at an entry's data, without its owner. With null Entries it is the first

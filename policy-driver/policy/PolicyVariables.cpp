@@ -1,7 +1,6 @@
 #include "policy-driver/policy/PolicyVariables.h"
 
 #include "framework/Services.h"
-#include "hii-lib/StringHelpers.h"
 #include "policy-driver/policy/VrimBdsLibMisc.h"
 #include "uefi/Platform.h"
 #include "uefi/Variable.h"
@@ -61,7 +60,7 @@ EFI_STATUS WrapInTimeBasedHeader(UINTN *DataSize, UINT8 **Data) {
   if (!Wrapped) {
     return EFI_OUT_OF_RESOURCES;
   }
-  ReleaseIfNotNull(std::exchange(*Data, Wrapped.Release()));
+  const POOL<UINT8> Replaced{std::exchange(*Data, Wrapped.Release())};
   *DataSize = sizeof(Header) + Payload.Size;
   return EFI_SUCCESS;
 }

@@ -1,7 +1,5 @@
 #include "policy-driver/policy/SignatureLists.h"
 
-#include "hii-lib/StringHelpers.h"
-
 namespace {
 
 constexpr UINTN MAX_SIGNATURES = UINT16_MAX + 1;
@@ -79,7 +77,8 @@ EFI_STATUS AppendToImage(std::initializer_list<BYTES> Pieces, EFI_SIGNATURE_LIST
   for (const BYTES Piece : Pieces) {
     Next = Piece.CopyTo(Next);
   }
-  ReleaseIfNotNull(std::exchange(*List, reinterpret_cast<EFI_SIGNATURE_LIST *>(Grown.Release())));
+  const POOL<EFI_SIGNATURE_LIST> Replaced{*List};
+  *List = reinterpret_cast<EFI_SIGNATURE_LIST *>(Grown.Release());
   *ListSize = Size;
   return EFI_SUCCESS;
 }
