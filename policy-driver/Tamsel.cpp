@@ -76,8 +76,8 @@ EFI_STATUS WithdrawPageSet(POLICY_PRIVATE_DATA *Private) {
   if (Private->HiiHandle != nullptr) {
     RemovePackageListFromDatabase(std::exchange(Private->HiiHandle, nullptr));
   }
-  // Whatever holds string ids of the package list goes with it.
   ReleaseIfNotNull(std::exchange(Private->Languages, nullptr));
+  // Whatever holds string ids of the package list goes with it.
   ReleaseExplorer(&Private->Explorer);
   ReleaseAllListings();
   ForgetFirmwarePage();
@@ -121,7 +121,7 @@ EFI_STATUS PolicyDriverEntryPoint(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *) {
 EFI_STATUS PolicyDriverUnload(EFI_HANDLE ImageHandle) {
   POLICY_PRIVATE_DATA *Private = mPolicyPrivate;
   if (Private == nullptr) {
-    return EFI_SUCCESS;
+    return EFI_SUCCESS;  // An earlier try failed only in a destructor.
   }
   if (Private->DriverHandle != nullptr) {
     // The platform stops a driver that has claimed the device path before it lets the path go.

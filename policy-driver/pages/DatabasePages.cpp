@@ -10,7 +10,6 @@
 
 namespace {
 
-// Returns whether the browser took the new state.
 bool PushPresence(POLICY_PRIVATE_DATA *Private, const DATABASE_PAGE &Page, BOOLEAN HasEntries) {
   Page.HasEntries.Set(Private->NoCommitValues, HasEntries);
   Private->NoCommitValues.AllPolicyAbsent = AllPolicyVariablesAbsent();

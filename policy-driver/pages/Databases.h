@@ -67,7 +67,7 @@ BOOLEAN AllPolicyVariablesAbsent();
 // so this fails when the variable is no longer what the page shows.
 EFI_STATUS ReadVariableAsShown(const POLICY_DATABASE &Database, BUFFER *Contents);
 
-// A delete or an export then fails until the next refresh. The string ids stay for that.
+// Keeps the string ids for the next refresh. Until then a delete or an export fails.
 void DropListedEntries(SIGNATURE_LISTING *Listing);
 
 // For when the package list goes, and the string ids with it.

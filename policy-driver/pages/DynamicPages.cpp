@@ -89,9 +89,9 @@ std::optional<UINT16> ConfirmedEntry(EFI_QUESTION_ID YesQuestionId) {
   return mNamedEntry && mNamedEntry->YesQuestionId == YesQuestionId ? std::optional{mNamedEntry->Index} : std::nullopt;
 }
 
-EFI_STATUS ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
-                          EFI_QUESTION_ID OkQuestionId) {
-  return BuildDialog(HiiHandle, [&](IFR_OPCODE_BUFFER *Page) {
+void ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
+                    EFI_QUESTION_ID OkQuestionId) {
+  BuildDialog(HiiHandle, [&](IFR_OPCODE_BUFFER *Page) {
     EmitLine(Page, Message);
     EmitGotoQuestion(Page, BackForm, STR_OK, STR_EMPTY, EFI_IFR_FLAG_CALLBACK, OkQuestionId);
   });

@@ -17,8 +17,8 @@ void AskAboutEntry(EFI_HII_HANDLE HiiHandle, const SIGNATURE_ENTRY &Entry, EFI_S
 std::optional<UINT16> ConfirmedEntry(EFI_QUESTION_ID YesQuestionId);
 
 // Takes the place of the confirmation, on the same form.
-EFI_STATUS ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
-                          EFI_QUESTION_ID OkQuestionId);
+void ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
+                    EFI_QUESTION_ID OkQuestionId);
 
 // The label says which list question it is.
 EFI_STATUS BuildEntryListForm(const SIGNATURE_ENTRY *Entries, UINTN Count, UINT16 Label, EFI_FORM_ID FormId,

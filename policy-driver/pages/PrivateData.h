@@ -40,4 +40,5 @@ struct POLICY_PRIVATE_DATA {
 constexpr CHAR16 ZERO_GUID_TEXT[] = u"00000000-0000-0000-0000-000000000000";
 
 // Hands the page state to the browser, so that the open form evaluates its conditions again.
+// False when the browser keeps its old copy.
 bool PushPageState(const POLICY_PRIVATE_DATA *Private);
