@@ -173,7 +173,7 @@ class Endings(MachineTest):
 
     @contextlib.contextmanager
     def after_a_change(self):
-        with Terminal(["make", "-s", "-C", ROOT, "run", f"MACHINE={self.folder}"]) as setup:
+        with Terminal(["make", "-s", "--no-print-directory", "-C", ROOT, "run", f"MACHINE={self.folder}"]) as setup:
             yield setup.wait_for_screens(1).choose("Delete All Policy Entries").choose("Yes").choose("OK")
         self.assertEqual(self.contents("variables"), {})
 
