@@ -147,7 +147,8 @@ TEST_F(DatabasePages, AConfirmationThatCouldNotBeReplacedDeletesNothing) {
       ExpectNothingChanged();
     }
   }
-  EXPECT_THAT(Machine.TakeAssertions(), testing::Each("pOpCodeContainer != ((void *) 0)"));
+  // One for each of the two failed allocations.
+  EXPECT_EQ(Machine.TakeAssertions(), std::vector<std::string>(2, "pOpCodeContainer != ((void *) 0)"));
 }
 
 TEST_F(DatabasePages, YesHoldsOnlyForTheEntryThatWasNamed) {
