@@ -13,7 +13,6 @@ constexpr UINT64 PROTOCOL_REVISION = 0x00010000;
 
 UINT32 mMask;
 bool mSettled;
-bool mPublished;
 EFI_SYSTEM_TABLE *mSystemTable;
 
 EFI_STATUS GetLevelMask(DEBUG_LEVEL_MASK_PROTOCOL *, UINTN *Mask) {
@@ -81,15 +80,11 @@ EFI_STATUS DebugLevelMaskConstructor(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *S
 
   const EFI_STATUS Status = SystemTable->BootServices->InstallMultipleProtocolInterfaces(
       &ImageHandle, &DEBUG_LEVEL_MASK_PROTOCOL::GUID, &mProtocol, nullptr);
-  mPublished = !EFI_ERROR(Status);
   QueryDebugLevelMask();
   return Status;
 }
 
 EFI_STATUS DebugLevelMaskDestructor(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable) {
-  if (!mPublished) {
-    return EFI_SUCCESS;
-  }
   return SystemTable->BootServices->UninstallMultipleProtocolInterfaces(ImageHandle, &DEBUG_LEVEL_MASK_PROTOCOL::GUID,
                                                                         &mProtocol, nullptr);
 }

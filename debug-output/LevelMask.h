@@ -17,8 +17,6 @@ static_assert(offsetof(DEBUG_LEVEL_MASK_PROTOCOL, SetLevelMask) == 16);
 
 // The first of the image's constructors: it cannot use the global service pointers yet.
 EFI_STATUS DebugLevelMaskConstructor(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable);
-
-// An error means that the protocol is still installed.
 EFI_STATUS DebugLevelMaskDestructor(EFI_HANDLE ImageHandle, EFI_SYSTEM_TABLE *SystemTable);
 
 // The mask that the two build settings or the platform's HOB fix at load. Without one the CMOS decides.

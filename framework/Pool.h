@@ -50,15 +50,23 @@ POOL<T> Concatenate(std::initializer_list<BYTES> Pieces) {
 // Moves a block of OldCount elements, which may be null, into a zeroed one of NewCount. Without
 // memory the block stays as it is.
 template <class T>
-[[nodiscard]] bool Grow(T *&Block, UINTN OldCount, UINTN NewCount) {
+[[nodiscard]] bool Grow(POOL<T> &Block, UINTN OldCount, UINTN NewCount) {
   POOL<T> Grown = AllocateZeroed<T>(NewCount);
   if (!Grown) {
     return false;
   }
-  const POOL<T> Old{Block};
-  BYTES{Block, OldCount * sizeof(T)}.CopyTo(Grown.Get());
-  Block = Grown.Release();
+  BYTES{Block.Get(), OldCount * sizeof(T)}.CopyTo(Grown.Get());
+  Block = std::move(Grown);
   return true;
+}
+
+// The same for a record's plain pointer.
+template <class T>
+[[nodiscard]] bool Grow(T *&Block, UINTN OldCount, UINTN NewCount) {
+  POOL<T> Owner{Block};
+  const bool Grown = Grow(Owner, OldCount, NewCount);
+  Block = Owner.Release();
+  return Grown;
 }
 
 // A pool block that knows its size.

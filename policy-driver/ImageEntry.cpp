@@ -27,6 +27,9 @@ constexpr EFI_STATUS (*CONSTRUCTORS[])(EFI_HANDLE, EFI_SYSTEM_TABLE *) = {
 };
 
 EFI_STATUS RunDestructors(EFI_HANDLE ImageHandle) {
+  if (FindProtocol<DEBUG_LEVEL_MASK_PROTOCOL>(ImageHandle) == nullptr) {
+    return EFI_SUCCESS;  // Its constructor failed, which must not keep the image loaded.
+  }
   const EFI_STATUS Status = DebugLevelMaskDestructor(ImageHandle, gST);
   ASSERT_EFI_ERROR(Status);
   return Status;

@@ -28,7 +28,7 @@ for index in "${!house[@]}"; do
   includes_only "${house[index]}" "${house[@]:0:index}"
 done
 # Inside the driver: the pages stand on the other two, and no screen gets into the policy's bytes.
-includes_only policy-driver/pages "${house[@]:0:${#house[@]}-1}" policy-driver/{policy,forms}
+includes_only policy-driver/pages uefi framework crypto debug-output hii-lib file-explorer policy-driver/{policy,forms}
 includes_only policy-driver/policy uefi framework crypto debug-output
 includes_only policy-driver/forms uefi framework hii-lib
 includes_only setup uefi framework

@@ -3,6 +3,7 @@
 #include "crypto/Certificate.h"
 #include "framework/Text.h"
 #include "hii-lib/StringHelpers.h"
+#include "policy-driver/policy/SignatureLists.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ POOL<CHAR16> NameWithPrefix(TEXT Name, BYTES FirstBytes) {
 CHAR16 *GetSignatureTypeText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature) {
   for (const SIGNATURE_TYPE_NAME &Row : SIGNATURE_TYPE_NAMES) {
     if (Row.Type == List->SignatureType) {
-      const auto FirstBytes = BYTES{Signature, List->SignatureSize}.Slice(sizeof(*Signature), 3);
+      const auto FirstBytes = DataOf(List, Signature).Slice(0, 3);
       return (Row.ShowDataPrefix && FirstBytes ? NameWithPrefix(Row.Name, *FirstBytes) : DuplicateText(Row.Name))
           .Release();
     }

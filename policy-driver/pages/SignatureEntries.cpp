@@ -30,12 +30,10 @@ bool MakeRoom(ENTRY_STRING_IDS *StringIds, UINTN Count) {
   if (Count <= StringIds->Count) {
     return true;
   }
-  POOL<EFI_STRING_ID> Grown = AllocateZeroed<EFI_STRING_ID>(Count);
-  if (!Grown) {
+  if (!Grow(StringIds->Ids, StringIds->Count, Count)) {
     return false;
   }
-  std::copy_n(StringIds->Ids.Get(), StringIds->Count, Grown.Get());
-  *StringIds = {std::move(Grown), Count};
+  StringIds->Count = Count;
   return true;
 }
 
@@ -77,7 +75,7 @@ void ParseSignatureDatabase(const POLICY_PRIVATE_DATA *Private, const UINT8 *Ima
 }
 
 void GetEntryDisplayText(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature, SIGNATURE_ENTRY *Entry) {
-  const BYTES Data = BYTES{Signature, List->SignatureSize}.From(sizeof(*Signature));
+  const BYTES Data = DataOf(List, Signature);
   CHAR16 *Name = List->SignatureType == EFI_CERT_X509_GUID ? GetCertificateCommonName(Data.Data, Data.Size) : nullptr;
   Entry->DisplayText = Name != nullptr ? Name : GetSignatureTypeText(List, Signature);
 }

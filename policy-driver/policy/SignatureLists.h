@@ -16,6 +16,11 @@ struct CHECKED_LIST {
   BYTES Signature(UINTN Index) const { return *Signatures.Slice(Index * Header->SignatureSize, Header->SignatureSize); }
 };
 
+// A signature of a checked list, without its owner.
+inline BYTES DataOf(const EFI_SIGNATURE_LIST *List, const EFI_SIGNATURE_DATA *Signature) {
+  return BYTES{Signature, List->SignatureSize}.From(sizeof(*Signature));
+}
+
 // Takes a list off the front of Rest. Nothing at the end, and at a malformed list.
 std::optional<CHECKED_LIST> TakeSignatureList(BYTES &Rest);
 
