@@ -99,5 +99,6 @@ EFI_STATUS PolicyFormCallback(const EFI_HII_CONFIG_ACCESS_PROTOCOL *This, EFI_BR
     StoreChoice(Private->NoCommitValues, QuestionId, Value->u16);
   }
   SetVrimPr(FALSE);
-  return EFI_SUCCESS;
+  // Not the builder's own status: that could be EFI_UNSUPPORTED, which a browser takes for consent.
+  return TakeDialogFailure() ? EFI_DEVICE_ERROR : EFI_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #include "policy-driver/pages/DynamicPages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/Language.h"
 #include "framework/Services.h"
@@ -20,17 +21,21 @@ struct NAMED_ENTRY {
 // Every builder clears this before anything can fail: the page that then stays is no longer the one meant.
 constinit std::optional<NAMED_ENTRY> mNamedEntry;
 
-EFI_STATUS BuildDialog(EFI_HII_HANDLE HiiHandle, auto EmitContent) {
+constinit bool mDialogFailed = false;
+
+void BuildDialog(EFI_HII_HANDLE HiiHandle, auto EmitContent) {
   mNamedEntry.reset();
   const OPCODE_BUFFER pOpCodeContainer = StartWithLabel(LABEL_CONFIRM);
   ASSERT_NOT_NULL(pOpCodeContainer);
   const OPCODE_BUFFER pEndContainer = StartWithLabel(FORM_END_LABEL);
   ASSERT_NOT_NULL(pEndContainer);
   if (!pOpCodeContainer || !pEndContainer) {
-    return EFI_OUT_OF_RESOURCES;
+    mDialogFailed = true;
+    return;
   }
   EmitContent(pOpCodeContainer.Get());
-  return UpdateFormSection(HiiHandle, &POLICY_FORM_SET_GUID, FORM_CONFIRM, pOpCodeContainer.Get(), pEndContainer.Get());
+  mDialogFailed = EFI_ERROR(
+      UpdateFormSection(HiiHandle, &POLICY_FORM_SET_GUID, FORM_CONFIRM, pOpCodeContainer.Get(), pEndContainer.Get()));
 }
 
 // An item's option has the item's string for its text and the item's position for its value.
@@ -62,9 +67,9 @@ void EmitLine(IFR_OPCODE_BUFFER *Page, EFI_STRING_ID Text) { EmitTextStatement(P
 
 }  // namespace
 
-EFI_STATUS ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryText, EFI_STRING_ID Warning,
-                                EFI_STRING_ID Question, EFI_FORM_ID BackForm, EFI_QUESTION_ID YesQuestionId) {
-  return BuildDialog(HiiHandle, [&](IFR_OPCODE_BUFFER *Page) {
+void ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryText, EFI_STRING_ID Warning,
+                          EFI_STRING_ID Question, EFI_FORM_ID BackForm, EFI_QUESTION_ID YesQuestionId) {
+  BuildDialog(HiiHandle, [&](IFR_OPCODE_BUFFER *Page) {
     if (EntryText != STR_NONE) {
       EmitTextStatement(Page, STR_SELECTED_ENTRY, STR_EMPTY, EntryText);
       EmitSubtitle(Page, STR_EMPTY, STR_EMPTY, 0, 0);
@@ -80,7 +85,8 @@ EFI_STATUS ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryTex
 
 void AskAboutEntry(EFI_HII_HANDLE HiiHandle, const SIGNATURE_ENTRY &Entry, EFI_STRING_ID Question, EFI_FORM_ID BackForm,
                    EFI_QUESTION_ID YesQuestionId) {
-  if (!EFI_ERROR(ShowConfirmationPage(HiiHandle, Entry.StringId, STR_NONE, Question, BackForm, YesQuestionId))) {
+  ShowConfirmationPage(HiiHandle, Entry.StringId, STR_NONE, Question, BackForm, YesQuestionId);
+  if (!mDialogFailed) {
     mNamedEntry = {YesQuestionId, Entry.Index};
   }
 }
@@ -96,6 +102,8 @@ void ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID
     EmitGotoQuestion(Page, BackForm, STR_OK, STR_EMPTY, EFI_IFR_FLAG_CALLBACK, OkQuestionId);
   });
 }
+
+bool TakeDialogFailure() { return std::exchange(mDialogFailed, false); }
 
 EFI_STATUS BuildEntryListForm(const SIGNATURE_ENTRY *Entries, UINTN Count, UINT16 Label, EFI_FORM_ID FormId,
                               EFI_HII_HANDLE HiiHandle) {

@@ -5,8 +5,8 @@
 #include "policy-driver/policy/FirmwareImages.h"
 
 // The entry text and the warning may be 0. "No" goes back without a callback.
-EFI_STATUS ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryText, EFI_STRING_ID Warning,
-                                EFI_STRING_ID Question, EFI_FORM_ID BackForm, EFI_QUESTION_ID YesQuestionId);
+void ShowConfirmationPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID EntryText, EFI_STRING_ID Warning,
+                          EFI_STRING_ID Question, EFI_FORM_ID BackForm, EFI_QUESTION_ID YesQuestionId);
 
 // A confirmation that names an entry.
 void AskAboutEntry(EFI_HII_HANDLE HiiHandle, const SIGNATURE_ENTRY &Entry, EFI_STRING_ID Question, EFI_FORM_ID BackForm,
@@ -19,6 +19,10 @@ std::optional<UINT16> ConfirmedEntry(EFI_QUESTION_ID YesQuestionId);
 // Takes the place of the confirmation, on the same form.
 void ShowResultPage(EFI_HII_HANDLE HiiHandle, EFI_STRING_ID Message, EFI_FORM_ID BackForm,
                     EFI_QUESTION_ID OkQuestionId);
+
+// Whether a confirmation or a result could not be built, so that their form still holds an earlier one.
+// Each failure is told once.
+bool TakeDialogFailure();
 
 // The label says which list question it is.
 EFI_STATUS BuildEntryListForm(const SIGNATURE_ENTRY *Entries, UINTN Count, UINT16 Label, EFI_FORM_ID FormId,

@@ -14,13 +14,15 @@
 // Each host program defines what a broken rule means to it.
 void ReportProblem(const std::string &Problem);
 
-// Counts calls of one kind, and fails one of them.
+// Counts calls of one kind, and fails one of them, or all from one on.
 struct FAULT {
   UINTN Calls = 0;
   UINTN FailingCall = 0;
+  bool Lasts = false;
 
-  void FailIn(UINTN Count) { FailingCall = Calls + Count; }  // 1 is the next.
-  bool Strikes() { return ++Calls == FailingCall; }
+  void FailIn(UINTN Count) { *this = {Calls, Calls + Count, false}; }  // 1 is the next.
+  void FailFrom(UINTN Count) { *this = {Calls, Calls + Count, true}; }
+  bool Strikes() { return ++Calls == FailingCall || (Lasts && !Pending()); }
   bool Pending() const { return FailingCall > Calls; }
 };
 

@@ -137,7 +137,7 @@ bool RunWithFault(const FLOW &Flow, bool Used, const POLICY &Changes, FAULT FIRM
     Flow.Run(Setup.Open());
   }
   if (Setup.Form().ends_with(u"No Yes")) {
-    Setup.Choose(u"Yes");  // In the place of the result.
+    Setup.Choose(u"Yes");  // A second time: the question stays when its result cannot be built.
   }
   const STRING Result = Setup.Form();
   const bool SaysSuccess = Result.find(u"successfully") != STRING::npos && Result.find(u"ERROR") == STRING::npos;

@@ -142,8 +142,8 @@ TEST_F(DatabasePages, AConfirmationThatCouldNotBeReplacedDeletesNothing) {
     for (const TEXT Link : {u"Delete", u"Restore"}) {
       StartOver().ChooseInTurn({KEK_LINK, u"Delete", u"No"}).Pick(u"Second CA");
       Fault->FailIn(1);
-      Setup.Choose(Link).See(u"Selected Entry First CA");
-      EXPECT_EQ(Setup.Choose(u"Yes").Form(), u"ERROR: The KEK entry was not deleted successfully. OK");
+      Setup.Choose(Link).See(u"<Second CA>");
+      Machine.Callback(0x5A24);  // The earlier "Yes", from a browser that follows the link regardless.
       ExpectNothingChanged();
     }
   }
