@@ -1,5 +1,6 @@
 // Listing, deleting and restoring, as a person does them.
 #include "policy-driver/Tamsel.h"
+#include "setup/browser/Browser.h"
 #include "tests/policy-driver/PageSetTest.h"
 #include "tests/support/Hii.h"
 
@@ -143,7 +144,9 @@ TEST_F(DatabasePages, AConfirmationThatCouldNotBeReplacedDeletesNothing) {
       StartOver().ChooseInTurn({KEK_LINK, u"Delete", u"No"}).Pick(u"Second CA");
       Fault->FailIn(1);
       Setup.Choose(Link).See(u"<Second CA>");
-      Machine.Callback(0x5A24);  // The earlier "Yes", from a browser that follows the link regardless.
+      OpenBrowser(mPolicyPrivate->HiiHandle, nullptr, 0x64);  // As a browser that follows the link regardless.
+      Setup.See(u"Selected Entry First CA");
+      EXPECT_EQ(Setup.Choose(u"Yes").Form(), u"ERROR: The KEK entry was not deleted successfully. OK");
       ExpectNothingChanged();
     }
   }
